@@ -1,0 +1,69 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace App {
+
+namespace {
+std::optional<int> ParsePositive(std::string_view text) {
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || ptr != text.data() + text.size() || value <= 0) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+std::string Usage() {
+    return "usage: vellumcrest [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
+           "                   [--assets DIR] [--size WxH] [vellumcrest://open?optout=1]\n";
+}
+
+ParseResult ParseCommandLine(std::span<const std::string_view> args) {
+    CommandLine cl;
+    auto fail = [](std::string e) { return ParseResult{std::nullopt, std::move(e)}; };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view a = args[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--frames") {
+            auto v = value();
+            auto n = v ? ParsePositive(*v) : std::nullopt;
+            if (!n) return fail("--frames needs a positive number");
+            cl.frames = n;
+        } else if (a == "--screenshot") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--screenshot needs a file name");
+            cl.screenshot = std::string(*v);
+        } else if (a == "--data-dir") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--data-dir needs a folder");
+            cl.dataDir = std::string(*v);
+        } else if (a == "--assets") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--assets needs a folder");
+            cl.assets = std::string(*v);
+        } else if (a == "--size") {
+            auto v = value();
+            auto x = v ? v->find('x') : std::string_view::npos;
+            auto w = x != std::string_view::npos ? ParsePositive(v->substr(0, x)) : std::nullopt;
+            auto h = x != std::string_view::npos ? ParsePositive(v->substr(x + 1)) : std::nullopt;
+            if (!w || !h || *w > 8192 || *h > 8192) return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
+            cl.width = *w;
+            cl.height = *h;
+        } else if (a.starts_with("vellumcrest://")) {
+            cl.launchLink = std::string(a);
+        } else {
+            return fail("unknown option: " + std::string(a));
+        }
+    }
+    if (cl.screenshot && !cl.frames) cl.frames = 1;
+    return {cl, {}};
+}
+
+}  // namespace App

@@ -1,0 +1,30 @@
+#pragma once
+// The executable's options.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace App {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<int> frames;          // stop after this many frames
+    std::optional<std::string> screenshot;  // write the last frame here as PNG
+    std::optional<std::string> dataDir;    // where the preference store lives
+    std::optional<std::string> launchLink; // a vellumcrest:// link
+    std::optional<std::string> assets;     // the resource folder
+    int width = 540;
+    int height = 960;
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<CommandLine> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult ParseCommandLine(std::span<const std::string_view> args);
+std::string Usage();
+
+}  // namespace App
