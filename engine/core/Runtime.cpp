@@ -98,7 +98,7 @@ void Runtime::InjectHierarchy(GameObject& root, DI::Container& container) {
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
     for (GameObject* g : subtree)
-        for (auto& c : g->_components) c->Inject(container);
+        for (auto& c : g->_components) SafeCall(*c, "Inject", [&] { c->Inject(container); });
 }
 
 void Runtime::ActivateComponent(Component& c) {

@@ -1,0 +1,94 @@
+#include "engine/data/SceneLoader.h"
+
+#include <exception>
+#include <memory>
+
+#include "engine/core/Scene.h"
+#include "engine/data/ReadContext.h"
+#include "engine/data/ResourcePath.h"
+#include "engine/data/Resources.h"
+#include "engine/data/TreeBuilder.h"
+#include "engine/di/Container.h"
+
+namespace Engine {
+
+SceneLoader::SceneLoader(Runtime& runtime) : _runtime(runtime) {
+    _runtime.Scenes().SetFallbackSource([this](std::string_view name) -> SceneManager::SceneBuilder {
+        if (!HasSceneFile(name)) return {};
+        return [this](Scene& scene) { return Build(scene); };
+    });
+}
+
+SceneLoader::~SceneLoader() { _runtime.Scenes().SetFallbackSource(nullptr); }
+
+bool SceneLoader::HasSceneFile(std::string_view sceneName) const {
+    Resources* resources = _runtime.GetSystem<Resources>();
+    // A scene name is one segment: "Scenes/../x" and "Scenes/a/b" are not scenes.
+    if (!resources || sceneName.find('/') != std::string_view::npos) return false;
+    return resources->Exists<Template>(ScenePath(sceneName));
+}
+
+bool SceneLoader::Build(Scene& scene) {
+    Resources* resources = _runtime.GetSystem<Resources>();
+    if (!resources) {
+        _runtime.GetLog().Error("Scene '" + scene.Name() + "': no resources to load it from");
+        return false;
+    }
+    auto file = resources->Load<Template>(ScenePath(scene.Name()));
+    return file && Build(scene, *file);
+}
+
+bool SceneLoader::Build(Scene& scene, const Template& file) {
+    TreeBuilder builder(_runtime, scene);
+    ReadContext ctx(_runtime.GetLog(), file.Path());
+    const TemplateNode& top = file.Root();
+    if (!top.components.empty()) ctx.Warning("/components", "a scene file's top level has no components; ignored");
+    if (top.position || top.rotation || top.scale)
+        ctx.Warning("/transform", "a scene file's top level has no transform; ignored");
+    try {
+        std::vector<GameObject*> roots = builder.BuildSceneRoots(file);
+        builder.ResolveReferences();
+        if (const auto& context = file.Context()) {
+            std::shared_ptr<DI::Container> parent;
+            if (!context->parent.empty()) {
+                const std::string at = JsonPointer(context->pointer, "parent");
+                Scene* parentScene = _runtime.Scenes().GetSceneByName(context->parent);
+                if (!parentScene) ctx.Error(at, "parent scene '" + context->parent + "' is not loaded");
+                else if (!parentScene->Container()) ctx.Error(at, "parent scene '" + context->parent + "' has no container");
+                else parent = parentScene->Container();
+            }
+            auto container = std::make_shared<DI::Container>(parent);
+            for (std::size_t i = 0; i < context->installers.size(); ++i) {
+                const std::string& name = context->installers[i];
+                const std::string at = JsonPointer(JsonPointer(context->pointer, "installers"), i);
+                const InstallerRegistry::Installer* installer = _installers.Find(name);
+                if (!installer) {
+                    ctx.Error(at, "unknown installer " + QuoteForLog(name));
+                    continue;
+                }
+                try {
+                    (*installer)(*container, scene);
+                } catch (const std::exception& e) {
+                    ctx.Error(at, "installer '" + name + "' failed: " + e.what());
+                }
+            }
+            scene.SetContainer(container);
+            try {
+                container->Start();
+            } catch (const std::exception& e) {
+                ctx.Error(context->pointer, std::string("starting the scene's container failed: ") + e.what());
+            }
+            builder.Inject(*container);
+        }
+        std::vector<Ref<GameObject>> alive(roots.begin(), roots.end());
+        for (auto& root : alive)
+            if (root) _runtime.Activate(*root);
+        return true;
+    } catch (const std::exception& e) {
+        ctx.Error("", std::string("building the scene failed: ") + e.what());
+    }
+    builder.Discard();
+    return false;
+}
+
+}  // namespace Engine
