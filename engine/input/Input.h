@@ -1,0 +1,59 @@
+#pragma once
+// The primary pointer as the game reads it each frame, in the classic engine's mouse-button-0 terms.
+// Pointer events (from the platform layer or a ScriptedPointer) are latched as they arrive and folded into
+// the frame state in PollInput, so a press and a release between two frames still report both that frame.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+#include "engine/platform/PointerSink.h"
+
+namespace Engine {
+
+class Time;
+class ScriptedPointer;
+
+class Input final : public System, public PointerSink {
+public:
+    explicit Input(const Time& time);
+    ~Input() override;
+
+    // Frame state. Only button 0 (the primary pointer) exists; other buttons always answer false.
+    bool GetMouseButtonDown(int button) const { return button == 0 && _down; }
+    bool GetMouseButton(int button) const { return button == 0 && _held; }
+    bool GetMouseButtonUp(int button) const { return button == 0 && _up; }
+    // Screen pixels, origin bottom-left, z 0. Keeps the last known position while nothing moves.
+    Vector3 MousePosition() const { return Vector3(_position, 0); }
+
+    // PointerSink: events are only latched here; they take effect at the next PollInput.
+    void PointerDown(Vector2 screen) override;
+    void PointerMove(Vector2 screen) override;
+    void PointerUp(Vector2 screen) override;
+
+    // Headless runs and tests: the script feeds this input at the start of every PollInput, so it needs
+    // no particular place among the runtime's systems. Replaces any earlier script.
+    ScriptedPointer& UseScript(std::unique_ptr<ScriptedPointer> script);
+    ScriptedPointer* Script() const { return _script.get(); }
+
+    void PollInput() override;
+    // A paused application loses the pointer: a press that was held is released.
+    void ApplicationPause(bool paused) override;
+
+private:
+    enum class EventKind : std::uint8_t { Down, Move, Up };
+    struct Event {
+        EventKind kind;
+        Vector2 position;
+    };
+
+    const Time& _time;
+    std::unique_ptr<ScriptedPointer> _script;
+    std::vector<Event> _pending;
+    bool _pressed = false;  // state after the last latched event
+    bool _down = false, _held = false, _up = false;
+    Vector2 _position{};
+};
+
+}  // namespace Engine
