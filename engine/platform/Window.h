@@ -1,0 +1,42 @@
+#pragma once
+// The game's desktop window. The renderer draws into it; the platform's event pump reads its size.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Log;
+
+struct WindowOptions {
+    int width = 540;
+    int height = 960;
+    std::string title = "Vellumcrest";
+    bool resizable = true;
+};
+
+class Window {
+public:
+    // Null (and a log line) when no window can be opened, e.g. without a display.
+    static std::shared_ptr<Window> Open(const WindowOptions& options, Log& log);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Size in screen pixels.
+    int Width() const;
+    int Height() const;
+    void SetTitle(const std::string& title);
+    std::uint32_t Id() const;
+
+    struct Impl;
+    Impl& GetImpl() const { return *_impl; }
+
+private:
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Engine

@@ -1,0 +1,107 @@
+#include "engine/render/RenderRegistration.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ColorUtil.h"
+#include "engine/render/Font.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+
+namespace Engine {
+
+namespace {
+
+std::optional<nlohmann::json> ReadJson(const ResourceRequest& r) {
+    std::ifstream in(r.file);
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        r.log.Error("resource '" + std::string(r.path) + "': not a JSON object");
+        return std::nullopt;
+    }
+    return j;
+}
+
+// Logs and answers nothing for a value that is not a colour.
+std::optional<Color> ColorField(const ResourceRequest& r, const nlohmann::json& j, const std::string& where) {
+    std::optional<Color> c = j.is_string() ? ParseHtmlColor(j.get<std::string>()) : std::nullopt;
+    if (!c) r.log.Error("resource '" + std::string(r.path) + "': " + where + " is not a colour \"#rrggbb\"");
+    return c;
+}
+
+std::shared_ptr<Texture> TextureField(const ResourceRequest& r, const nlohmann::json& j, const std::string& where) {
+    if (!j.is_string()) {
+        r.log.Error("resource '" + std::string(r.path) + "': " + where + " is not a resource path");
+        return nullptr;
+    }
+    return r.resources.Load<Texture2D>(j.get<std::string>());
+}
+
+std::shared_ptr<Material> LoadMaterial(const ResourceRequest& r) {
+    auto j = ReadJson(r);
+    if (!j) return nullptr;
+    auto m = std::make_shared<Material>();
+    if (auto it = j->find("name"); it != j->end() && it->is_string()) m->SetName(it->get<std::string>());
+    if (auto it = j->find("color"); it != j->end())
+        if (auto c = ColorField(r, *it, "color")) m->SetColor(*c);
+    if (auto it = j->find("mainTexture"); it != j->end()) m->SetMainTexture(TextureField(r, *it, "mainTexture"));
+    if (auto it = j->find("floats"); it != j->end() && it->is_object())
+        for (auto& [name, v] : it->items()) {
+            if (v.is_number()) m->SetFloat(name, v.get<float>());
+            else r.log.Error("resource '" + std::string(r.path) + "': floats/" + name + " is not a number");
+        }
+    if (auto it = j->find("colors"); it != j->end() && it->is_object())
+        for (auto& [name, v] : it->items())
+            if (auto c = ColorField(r, v, "colors/" + name)) m->SetColor(name, *c);
+    if (auto it = j->find("textures"); it != j->end() && it->is_object())
+        for (auto& [name, v] : it->items()) m->SetTexture(name, TextureField(r, v, "textures/" + name));
+    return m;
+}
+
+std::shared_ptr<RenderTexture> LoadRenderTexture(const ResourceRequest& r) {
+    auto j = ReadJson(r);
+    if (!j) return nullptr;
+    auto w = j->value("width", 0), h = j->value("height", 0);
+    if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
+        r.log.Error("resource '" + std::string(r.path) + "': width and height must be 1 to 8192");
+        return nullptr;
+    }
+    return std::make_shared<RenderTexture>(w, h);
+}
+
+}  // namespace
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+    registry.Register<Camera>();
+    registry.Register<SpriteRenderer>();
+    registry.Register<MeshFilter>();
+    registry.Register<MeshRenderer>();
+    registry.Register<ShapeRenderer>();
+    registry.Register<ParticleSystem>();
+}
+
+void RegisterRenderLoaders(Resources& resources) {
+    resources.RegisterLoader<Texture2D>({".png"}, [](const ResourceRequest& r) { return LoadTexturePng(r.file, &r.log); });
+    resources.RegisterLoader<Sprite>({".png"}, [](const ResourceRequest& r) -> std::shared_ptr<Sprite> {
+        auto texture = LoadTexturePng(r.file, &r.log);
+        return texture ? Sprite::Create(texture) : nullptr;
+    });
+    resources.RegisterLoader<Material>({".json"}, LoadMaterial);
+    resources.RegisterLoader<RenderTexture>({".json"}, LoadRenderTexture);
+    resources.RegisterLoader<Font>({".ttf", ".otf", ".ttc"}, [](const ResourceRequest& r) -> std::shared_ptr<Font> {
+        auto font = Font::Load({r.file, std::filesystem::path(Font::DefaultCjkFace)}, r.log);
+        return font->IsValid() ? font : nullptr;
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,122 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/RendererComponent.h"
+#include "engine/render/WorldPainter.h"
+
+namespace Engine {
+
+Renderer::Renderer(Runtime& runtime) : _runtime(runtime) {}
+Renderer::~Renderer() = default;
+
+void Renderer::AttachBackend(std::unique_ptr<RenderBackend> backend) { _backend = std::move(backend); }
+
+int Renderer::ScreenWidth() const { return _backend ? _backend->ScreenWidth() : _screenWidth; }
+int Renderer::ScreenHeight() const { return _backend ? _backend->ScreenHeight() : _screenHeight; }
+
+void Renderer::SetScreenSize(int width, int height) {
+    _screenWidth = std::max(1, width);
+    _screenHeight = std::max(1, height);
+}
+
+int Renderer::AddOverlayPass(OverlayPass pass, int order) {
+    const int id = _nextPassId++;
+    auto at = std::upper_bound(_passes.begin(), _passes.end(), order, [](int o, const Pass& q) { return o < q.order; });
+    _passes.insert(at, Pass{id, order, std::move(pass)});
+    return id;
+}
+
+void Renderer::RemoveOverlayPass(int id) {
+    std::erase_if(_passes, [id](const Pass& p) { return p.id == id; });
+}
+
+void Renderer::Render() {
+    if (_backend) RenderFrame(true);
+}
+
+void Renderer::RenderFrame(bool present) {
+    if (!_backend) return;
+    _lastDrawCount = 0;
+
+    std::vector<Camera*> cameras = _runtime.FindObjectsOfType<Camera>();
+    // Render-texture cameras first, so the screen's cameras show what they drew this frame.
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        const bool ta = a->TargetTexture() != nullptr, tb = b->TargetTexture() != nullptr;
+        if (ta != tb) return ta;
+        return a->Depth() < b->Depth();
+    });
+
+    struct Item {
+        RendererComponent* renderer;
+        int order;
+        float z;
+        int layer;
+    };
+    std::vector<Item> items;
+    for (RendererComponent* r : _runtime.FindObjectsOfType<RendererComponent>())
+        items.push_back({r, r->SortingOrder(), r->GetTransform().Position().z, r->GetGameObject().Layer()});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.z > b.z;  // far first
+    });
+
+    bool screenDrawn = false;
+    for (Camera* camera : cameras) {
+        const RenderTexture* target = camera->TargetTexture().get();
+        if (!_backend->SetTarget(target)) continue;
+        if (!target && !screenDrawn) {
+            screenDrawn = true;
+            if (camera->ClearFlags() != CameraClearFlags::SolidColor) _backend->Clear(Color::Black());
+        }
+        _backend->SetClip(nullptr);
+        if (camera->ClearFlags() == CameraClearFlags::SolidColor) _backend->Clear(camera->BackgroundColor());
+        WorldPainter painter(*_backend, camera->View());
+        for (const Item& item : items) {
+            if (!camera->SeesLayer(item.layer)) continue;
+            item.renderer->Draw(painter);
+            ++_lastDrawCount;
+        }
+    }
+    _backend->SetTarget(nullptr);
+    _backend->SetClip(nullptr);
+    if (!screenDrawn) _backend->Clear(Color::Black());
+
+    if (!_passes.empty()) {
+        const std::vector<Pass> passes = _passes;  // a pass may add or remove passes
+        DrawContext context(*_backend, _text);
+        for (const Pass& p : passes) {
+            p.draw(context);
+            context.ResetClips();
+        }
+    }
+    _backend->SetClip(nullptr);
+    if (present) _backend->Present();
+    _backend->EndFrame();
+}
+
+Color Renderer::ReadPixel(int x, int y) const { return _backend ? _backend->ReadPixel(x, y) : Color::Clear(); }
+
+Color Renderer::ReadPixel(const RenderTexture& texture, int x, int y) const {
+    return _backend ? _backend->ReadPixel(x, y, &texture) : Color::Clear();
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
+    if (!_backend) {
+        _runtime.GetLog().Error("Renderer: no screen to save to '" + path.string() + "'");
+        return false;
+    }
+    RenderFrame(false);
+    return _backend->SavePng(path);
+}
+
+const std::shared_ptr<Font>& Renderer::DefaultFont() {
+    if (!_defaultFont) _defaultFont = Font::LoadDefault(_runtime.GetLog());
+    return _defaultFont;
+}
+
+}  // namespace Engine

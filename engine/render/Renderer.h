@@ -1,0 +1,77 @@
+#pragma once
+// The frame's drawing, as a system in the Render hook: with a backend attached, every enabled
+// camera draws the renderer components of every loaded scene into its target (render-texture
+// cameras first, then the screen's, each group by depth), then the overlay passes (the UI) draw on
+// the screen in screen pixels. Without a backend (headless, no screenshot) nothing is drawn.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/TextCache.h"
+
+namespace Engine {
+
+class Font;
+class RenderTexture;
+class Runtime;
+
+class Renderer final : public System {
+public:
+    using OverlayPass = std::function<void(DrawContext&)>;
+
+    explicit Renderer(Runtime& runtime);
+    ~Renderer() override;
+
+    void AttachBackend(std::unique_ptr<RenderBackend> backend);
+    RenderBackend* Backend() const { return _backend.get(); }
+    bool HasBackend() const { return _backend != nullptr; }
+
+    // Screen size in pixels: the backend's, else the size set here (540 x 960 by default).
+    int ScreenWidth() const;
+    int ScreenHeight() const;
+    void SetScreenSize(int width, int height);
+
+    // Lower orders draw first; equal orders in the order added. Answers an id for removal.
+    int AddOverlayPass(OverlayPass pass, int order = 0);
+    void RemoveOverlayPass(int id);
+
+    void Render() override;
+    // Draws one frame now; present = false leaves it on the back buffer (for a screenshot).
+    void RenderFrame(bool present = true);
+
+    // The screen as last drawn (lower-left origin); transparent black without a backend.
+    Color ReadPixel(int x, int y) const;
+    Color ReadPixel(const RenderTexture& texture, int x, int y) const;
+    // Draws a frame and writes the screen to a PNG; false (logged) without a backend or on failure.
+    bool SaveScreenshot(const std::filesystem::path& path);
+
+    // DejaVu Sans with the CJK fallback, loaded on first use.
+    const std::shared_ptr<Font>& DefaultFont();
+    TextCache& Text() { return _text; }
+    // Renderer components drawn in the last frame, summed over cameras.
+    std::size_t LastFrameDrawCount() const { return _lastDrawCount; }
+
+private:
+    struct Pass {
+        int id;
+        int order;
+        OverlayPass draw;
+    };
+
+    Runtime& _runtime;
+    std::unique_ptr<RenderBackend> _backend;
+    TextCache _text;
+    std::shared_ptr<Font> _defaultFont;
+    std::vector<Pass> _passes;
+    int _nextPassId = 1;
+    int _screenWidth = 540, _screenHeight = 960;
+    std::size_t _lastDrawCount = 0;
+};
+
+}  // namespace Engine

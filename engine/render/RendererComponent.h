@@ -1,0 +1,49 @@
+#pragma once
+// Base of the components the world pass draws: sprites, meshes, vector shapes, particles. Objects
+// are drawn by sortingOrder, then far (larger z) before near, then in scene order.
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+namespace Engine {
+
+class WorldPainter;
+
+class RendererComponent : public Component {
+public:
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    // The material shared with every renderer that holds it (null: the component's own colours).
+    const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) {
+        _material = std::move(material);
+        _ownsMaterial = false;
+    }
+    // A copy of the shared material made on first use, so changes stay on this renderer.
+    Material& GetMaterial();
+
+    // Called once per camera that sees the object.
+    virtual void Draw(WorldPainter& painter) = 0;
+
+protected:
+    // The material's colour, or white without one.
+    Color MaterialColor() const { return _material ? _material->GetColor() : Color::White(); }
+
+    int _sortingOrder = 0;
+    std::shared_ptr<Material> _material;
+
+private:
+    bool _ownsMaterial = false;
+};
+
+// Supplies the TypeName override from the derived class's static TypeName.
+template <class Derived>
+class NamedRenderer : public RendererComponent {
+public:
+    std::string_view TypeName() const override { return Derived::TypeName; }
+};
+
+}  // namespace Engine

@@ -1,0 +1,213 @@
+#include "engine/render/SoftwareRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/ColorUtil.h"
+
+namespace Engine {
+
+namespace {
+
+struct P {
+    float x, y;
+    Color c;
+};
+
+std::uint32_t Pack(Color32 c) {
+    return (std::uint32_t(c.a) << 24) | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+}
+
+inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t sr, std::uint32_t sg, std::uint32_t sb, std::uint32_t sa) {
+    const std::uint32_t ia = 255 - sa;
+    const std::uint32_t dr = (dst >> 16) & 255, dg = (dst >> 8) & 255, db = dst & 255, da = dst >> 24;
+    const std::uint32_t r = (sr * sa + dr * ia + 127) / 255, g = (sg * sa + dg * ia + 127) / 255,
+                        b = (sb * sa + db * ia + 127) / 255, a = sa + (da * ia + 127) / 255;
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+void Span(std::uint32_t* row, int x0, int x1, Color32 c) {
+    if (c.a == 255) {
+        std::fill(row + x0, row + x1, Pack(c));
+    } else if (c.a > 0) {
+        for (int x = x0; x < x1; ++x) row[x] = Blend(row[x], c.r, c.g, c.b, c.a);
+    }
+}
+
+// Rounds up, clamped to [lo, hi] before converting, so wild coordinates stay defined.
+inline int CeilClamped(float v, int lo, int hi) {
+    if (!(v > static_cast<float>(lo))) return lo;
+    if (v >= static_cast<float>(hi)) return hi;
+    const int t = static_cast<int>(v);  // truncates towards zero; v > lo >= 0 here
+    return t + (static_cast<float>(t) < v);
+}
+
+void Triangle(const PixelTarget& t, const PixelClip& clip, P a, P b, P c) {
+    if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y)) return;
+    if (a.y > b.y) std::swap(a, b);
+    if (b.y > c.y) std::swap(b, c);
+    if (a.y > b.y) std::swap(a, b);
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (!(std::abs(area) > 1e-12f)) return;
+    const bool uniform = a.c == b.c && b.c == c.c;
+    const Color32 flat = ToColor32(a.c);
+
+    const int yStart = CeilClamped(a.y - 0.5f, clip.y0, clip.y1);
+    const int yMid = CeilClamped(b.y - 0.5f, clip.y0, clip.y1);
+    const int yEnd = CeilClamped(c.y - 0.5f, clip.y0, clip.y1);
+    const float stepLong = (c.x - a.x) / (c.y - a.y);
+    float xLong = a.x + (static_cast<float>(yStart) + 0.5f - a.y) * stepLong;
+    // Edges are walked a row at a time; the short edge changes at b.
+    for (int half = 0; half < 2; ++half) {
+        const P& s0 = half == 0 ? a : b;
+        const P& s1 = half == 0 ? b : c;
+        const int from = half == 0 ? yStart : yMid, to = half == 0 ? yMid : yEnd;
+        if (from >= to) continue;
+        const float stepShort = (s1.x - s0.x) / (s1.y - s0.y);
+        float xShort = s0.x + (static_cast<float>(from) + 0.5f - s0.y) * stepShort;
+        if (half == 1) xLong = a.x + (static_cast<float>(from) + 0.5f - a.y) * stepLong;
+        for (int y = from; y < to; ++y, xLong += stepLong, xShort += stepShort) {
+            const float xl = xLong < xShort ? xLong : xShort, xr = xLong < xShort ? xShort : xLong;
+            const int x0 = CeilClamped(xl - 0.5f, clip.x0, clip.x1);
+            const int x1 = CeilClamped(xr - 0.5f, clip.x0, clip.x1);
+            if (x0 >= x1) continue;
+            std::uint32_t* row = t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch;
+            if (uniform) {
+                Span(row, x0, x1, flat);
+                continue;
+            }
+            // Colours vary: barycentric weights per pixel (gradients are rare; keep it simple).
+            const float yc = static_cast<float>(y) + 0.5f;
+            for (int x = x0; x < x1; ++x) {
+                const float xc = static_cast<float>(x) + 0.5f;
+                const float wb = ((xc - a.x) * (c.y - a.y) - (c.x - a.x) * (yc - a.y)) / area;
+                const float wc = ((b.x - a.x) * (yc - a.y) - (xc - a.x) * (b.y - a.y)) / area;
+                const float wa = 1.0f - wb - wc;
+                const Color mix{a.c.r * wa + b.c.r * wb + c.c.r * wc, a.c.g * wa + b.c.g * wb + c.c.g * wc,
+                                a.c.b * wa + b.c.b * wb + c.c.b * wc, a.c.a * wa + b.c.a * wb + c.c.a * wc};
+                Span(row, x, x + 1, ToColor32(mix));
+            }
+        }
+    }
+}
+
+// A convex polygon in one colour, one span a row (a circle's fan would cost a row per triangle).
+void Convex(const PixelTarget& t, const PixelClip& clip, const P* pts, int n, Color32 color) {
+    int top = 0, bottom = 0;
+    for (int i = 1; i < n; ++i) {
+        if (pts[i].y < pts[top].y) top = i;
+        if (pts[i].y > pts[bottom].y) bottom = i;
+    }
+    const int yStart = CeilClamped(pts[top].y - 0.5f, clip.y0, clip.y1);
+    const int yEnd = CeilClamped(pts[bottom].y - 0.5f, clip.y0, clip.y1);
+    // Two chains from the top vertex down to the bottom one, one each way round, each walked a row
+    // at a time along its current edge.
+    struct Chain {
+        const P* pts;
+        int n, at, dir;
+        float x = 0, step = 0, yEdgeEnd = -1e30f;
+        float X(float yc) {
+            if (yc >= yEdgeEnd) {
+                int next = (at + dir + n) % n;
+                while (pts[next].y <= yc && next != at) {
+                    at = next;
+                    next = (at + dir + n) % n;
+                    if (pts[next].y < pts[at].y) break;  // past the bottom: stay on the last edge
+                }
+                const P& a = pts[at];
+                const P& b = pts[next];
+                const float dy = b.y - a.y;
+                step = dy > 1e-12f ? (b.x - a.x) / dy : 0;
+                x = a.x + (yc - a.y) * step;
+                yEdgeEnd = b.y;
+                return x;
+            }
+            x += step;
+            return x;
+        }
+    };
+    Chain left{pts, n, top, 1}, right{pts, n, top, -1};
+    for (int y = yStart; y < yEnd; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        float xa = left.X(yc), xb = right.X(yc);
+        if (xa > xb) std::swap(xa, xb);
+        const int x0 = CeilClamped(xa - 0.5f, clip.x0, clip.x1), x1 = CeilClamped(xb - 0.5f, clip.x0, clip.x1);
+        if (x0 < x1) Span(t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch, x0, x1, color);
+    }
+}
+
+// Convex, simple and one colour: turns all one way and y goes down then up once.
+bool IsConvex(const P* pts, int n) {
+    if (n < 3) return false;
+    int sign = 0, yTurns = 0;
+    for (int i = 0; i < n; ++i) {
+        const P& a = pts[i];
+        const P& b = pts[(i + 1) % n];
+        const P& c = pts[(i + 2) % n];
+        if (!(a.c == b.c)) return false;
+        const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        if (cross > 1e-6f || cross < -1e-6f) {
+            const int s = cross > 0 ? 1 : -1;
+            if (sign != 0 && s != sign) return false;
+            sign = s;
+        }
+        if ((b.y - a.y) * (c.y - b.y) < 0) ++yTurns;
+    }
+    return sign != 0 && yTurns <= 2;
+}
+
+}  // namespace
+
+void FillTriangles(const PixelTarget& target, PixelClip clip, std::span<const Vertex> vertices,
+                   std::span<const std::int32_t> indices) {
+    clip.x0 = std::max(clip.x0, 0);
+    clip.y0 = std::max(clip.y0, 0);
+    clip.x1 = std::min(clip.x1, target.width);
+    clip.y1 = std::min(clip.y1, target.height);
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1 || !target.pixels) return;
+    const float h = static_cast<float>(target.height);
+    const auto n = static_cast<std::int32_t>(vertices.size());
+    auto at = [&](std::int32_t i) {
+        const Vertex& v = vertices[static_cast<std::size_t>(i)];
+        return P{v.position.x, h - v.position.y, v.color};
+    };
+    auto valid = [&](std::int32_t i) { return i >= 0 && i < n; };
+    std::vector<P> polygon;
+    const std::size_t count = indices.size() - indices.size() % 3;
+    std::size_t i = 0;
+    while (i < count) {
+        const std::int32_t i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
+        if (!valid(i0) || !valid(i1) || !valid(i2)) {
+            i += 3;
+            continue;
+        }
+        // Gather the triangles that continue a fan around i0, or the second half of a quad strip
+        // segment (i0, i1, i2), (i2, i1, i3), into one polygon.
+        polygon.assign({at(i0), at(i1), at(i2)});
+        std::size_t next = i + 3;
+        std::int32_t last = i2;
+        while (next < count && indices[next] == i0 && indices[next + 1] == last && valid(indices[next + 2])) {
+            last = indices[next + 2];
+            polygon.push_back(at(last));
+            next += 3;
+        }
+        if (next == i + 3 && next < count && indices[next] == i2 && indices[next + 1] == i1 && valid(indices[next + 2])) {
+            polygon.assign({at(i0), at(i1), at(indices[next + 2]), at(i2)});
+            next += 3;
+        }
+        const int sides = static_cast<int>(polygon.size());
+        bool finite = true;
+        for (const P& p : polygon) finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+        if (sides > 3 && finite && IsConvex(polygon.data(), sides)) {
+            Convex(target, clip, polygon.data(), sides, ToColor32(polygon[0].c));
+        } else {
+            for (std::size_t k = i; k < next; k += 3)
+                if (valid(indices[k]) && valid(indices[k + 1]) && valid(indices[k + 2]))
+                    Triangle(target, clip, at(indices[k]), at(indices[k + 1]), at(indices[k + 2]));
+        }
+        i = next;
+    }
+}
+
+}  // namespace Engine

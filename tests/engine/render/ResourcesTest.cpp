@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+#include "engine/render/ColorUtil.h"
+#include "engine/render/Font.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ColorCase {
+    const char* text;
+    std::optional<Color32> parsed;
+};
+
+class HtmlColors : public ::testing::TestWithParam<ColorCase> {};
+
+TEST_P(HtmlColors, ParseOnlyHashHexForms) {
+    auto c = ParseHtmlColor(GetParam().text);
+    ASSERT_EQ(c.has_value(), GetParam().parsed.has_value());
+    if (c) {
+        EXPECT_EQ(ToColor32(*c), *GetParam().parsed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HtmlColors,
+                         ::testing::Values(ColorCase{"#5fc000", Color32{0x5f, 0xc0, 0, 255}},
+                                           ColorCase{"#FFFFFF80", Color32{255, 255, 255, 0x80}},
+                                           ColorCase{"#000", std::nullopt}, ColorCase{"5fc000", std::nullopt},
+                                           ColorCase{"#5fc00g", std::nullopt}, ColorCase{"", std::nullopt}));
+
+TEST(HtmlColors, WriteBackWhatWasRead) {
+    EXPECT_EQ(ToHtmlColor(*ParseHtmlColor("#5fc000")), "#5fc000");
+    EXPECT_EQ(ToHtmlColor(*ParseHtmlColor("#01020304")), "#01020304");
+}
+
+class RenderLoaders : public ::testing::Test {
+protected:
+    RenderLoaders() : root(fs::path(::testing::TempDir()) / "vc_render_resources"), resources(root, log) {
+        fs::remove_all(root);
+        fs::create_directories(root / "Textures");
+        fs::create_directories(root / "Materials");
+        log.SetCapture(true);
+        log.SetEcho(false);
+        RegisterRenderLoaders(resources);
+        Texture2D t(3, 2, Color{0, 0, 1, 1});
+        t.SetPixel(0, 0, Color{1, 0, 0, 1});
+        EXPECT_TRUE(t.SavePng(root / "Textures/tile.png", &log));
+    }
+    ~RenderLoaders() override { fs::remove_all(root); }
+    void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
+
+    fs::path root;
+    Log log;
+    Resources resources;
+};
+
+TEST_F(RenderLoaders, PngLoadsAsTextureAndAsWholeSprite) {
+    auto texture = resources.Load<Texture2D>("Textures/tile");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(texture->GetPixel32(0, 0), (Color32{255, 0, 0, 255})) << "lower-left pixel stays lower left";
+    EXPECT_EQ(texture->GetPixel32(0, 1), (Color32{0, 0, 255, 255}));
+    auto sprite = resources.Load<Sprite>("Textures/tile");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetRect(), Rect(0, 0, 3, 2));
+    EXPECT_EQ(sprite->Pivot(), Vector2(0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), 100);
+}
+
+TEST_F(RenderLoaders, MaterialJsonWithPropertiesAndTexture) {
+    Write("Materials/ground.json",
+          R"({"name": "Ground", "color": "#5fc000", "mainTexture": "Textures/tile",
+              "floats": {"_Glossiness": 0.25}, "colors": {"_EmissionColor": "#ff0000"}})");
+    auto m = resources.Load<Material>("Materials/ground");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Name(), "Ground");
+    EXPECT_EQ(ToColor32(m->GetColor("_Color")), (Color32{0x5f, 0xc0, 0, 255}));
+    EXPECT_EQ(m->MainTexture(), resources.Load<Texture2D>("Textures/tile"));
+    EXPECT_FLOAT_EQ(m->GetFloat("_Glossiness"), 0.25f);
+    EXPECT_EQ(ToColor32(m->GetColor("_EmissionColor")), (Color32{255, 0, 0, 255}));
+    EXPECT_FALSE(m->HasProperty("_Missing"));
+}
+
+TEST_F(RenderLoaders, BrokenMaterialValuesAreLoggedAndSkipped) {
+    Write("Materials/bad.json", R"({"color": "green", "floats": {"_X": "high"}})");
+    auto m = resources.Load<Material>("Materials/bad");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->GetColor(), Color::White());
+    EXPECT_TRUE(log.Contains("color is not a colour"));
+    EXPECT_TRUE(log.Contains("floats/_X is not a number"));
+    Write("Materials/torn.json", R"({"color": )");
+    EXPECT_EQ(resources.Load<Material>("Materials/torn"), nullptr);
+    EXPECT_TRUE(log.Contains("not a JSON object"));
+}
+
+TEST_F(RenderLoaders, RenderTextureIsOneSharedTargetPerPath) {
+    Write("preview.json", R"({"width": 256, "height": 128})");
+    auto a = resources.Load<RenderTexture>("preview");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Width(), 256);
+    EXPECT_EQ(resources.Load<RenderTexture>("preview"), a);
+    Write("huge.json", R"({"width": 0, "height": 128})");
+    EXPECT_EQ(resources.Load<RenderTexture>("huge"), nullptr);
+}
+
+TEST_F(RenderLoaders, FontFileLoadsWithTheCjkFallback) {
+    fs::copy_file(std::string(Font::DefaultLatinFace), root / "Sans.ttf");
+    auto font = resources.Load<Font>("Sans");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->FaceCount(), 2u);
+    EXPECT_EQ(font->FaceFor(U'線', 20), 1);
+}
+
+TEST(Texture2D, PixelsOutsideAreIgnoredAndUnreadablePngsLog) {
+    Texture2D t(2, 2);
+    t.SetPixel(5, 5, Color::White());
+    EXPECT_EQ(t.GetPixel(5, 5), Color::Clear());
+    EXPECT_EQ(t.GetPixel(1, 1), Color::Clear());
+    Log log;
+    log.SetCapture(true);
+    log.SetEcho(false);
+    EXPECT_EQ(LoadTexturePng("/nonexistent/none.png", &log), nullptr);
+    EXPECT_TRUE(log.Contains("cannot read"));
+}
+
+TEST(Sprite, SolidSpriteIsOneColourCentredAtHundredPixelsPerUnit) {
+    auto s = Sprite::CreateSolid(300, 200, *ParseHtmlColor("#5fc000"));
+    ASSERT_TRUE(s && s->GetTexture());
+    EXPECT_EQ(s->GetRect(), Rect(0, 0, 300, 200));
+    EXPECT_EQ(s->WorldSize(), Vector2(3, 2));
+    auto* t = dynamic_cast<Texture2D*>(s->GetTexture().get());
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->GetPixel32(299, 199), (Color32{0x5f, 0xc0, 0, 255}));
+}
+
+}  // namespace
