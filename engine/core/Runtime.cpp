@@ -4,16 +4,9 @@
 #include <exception>
 
 #include "engine/prefs/PlayerPrefs.h"
-#if __has_include("engine/rx/FrameStreams.h") && __has_include("engine/tasks/Scheduler.h") && __has_include("engine/tween/TweenManager.h")
 #include "engine/rx/FrameStreams.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/TweenManager.h"
-#else
-// TEMPORARY until the task and tween modules land.
-namespace Engine::Rx { class FrameStreams { public: void FireUpdate() {} void FirePause(bool) {} }; }
-namespace Engine::Tasks { class Scheduler { public: Scheduler(Time&, Log&) {} void Tick() {} }; }
-namespace Engine::Tween { class TweenManager { public: explicit TweenManager(Time&) {} void Advance() {} }; }
-#endif
 
 namespace Engine {
 
@@ -31,7 +24,7 @@ Runtime::Runtime(RuntimeOptions options)
     _log.SetEcho(options.echoLog);
     _frameStreams = std::make_unique<Rx::FrameStreams>();
     _scheduler = std::make_unique<Tasks::Scheduler>(_time, _log);
-    _tweens = std::make_unique<Tween::TweenManager>(_time);
+    _tweens = std::make_unique<Tween::TweenManager>(_time, _random);
     _scenes = std::make_unique<SceneManager>(*this);
 }
 
@@ -388,6 +381,8 @@ void Runtime::Step() {
     for (auto& s : _systems) s->Render();
     for (auto& s : _systems) s->EndOfFrame();
     ProcessDestroyQueue();
+    // Tasks owned by what was just destroyed are freed now rather than when their wait comes due.
+    _scheduler->ReleaseDead();
 }
 
 void Runtime::RunFrames(int frames) {

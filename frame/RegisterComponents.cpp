@@ -1,0 +1,14 @@
+#include "frame/RegisterComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "frame/phase/VellumcrestGamePhaseTrigger.h"
+#include "frame/remote/ObserveRemoteConfigUpdatePresenter.h"
+
+namespace Frame {
+
+void RegisterComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<VCT::Presenter::VellumcrestGamePhaseTrigger>();
+    registry.Register<VCT::Presenter::ObserveRemoteConfigUpdatePresenter>();
+}
+
+}  // namespace Frame
