@@ -191,7 +191,7 @@ TEST(WindowSmoke, OpensAWindowDrawsFramesAndPumpsEvents) {
         box.SetSize({2, 2});
         rt.RunFrames(3);
 
-        const auto path = std::filesystem::path(::testing::TempDir()) / "vc_window_smoke.png";
+        const auto path = std::filesystem::path(::testing::TempDir()) / ("vc_window_smoke-" + std::to_string(::getpid()) + ".png");
         ASSERT_TRUE(p->SaveScreenshot(path));
         auto shot = LoadTexturePng(path);
         ASSERT_TRUE(shot);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -263,7 +264,7 @@ TEST_F(RenderFrame, OverlayClipLimitsDrawing) {
 TEST_F(RenderFrame, ScreenshotIsThePictureTheRightWayUp) {
     AddShape("box", ShapeKind::Box, {-3, 3, 0}, Red).SetSize({2, 2});
     rt.Step();
-    const auto path = std::filesystem::path(::testing::TempDir()) / "vc_render_shot.png";
+    const auto path = std::filesystem::path(::testing::TempDir()) / ("vc_render_shot-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(renderer->SaveScreenshot(path));
     auto shot = LoadTexturePng(path, &rt.GetLog());
     ASSERT_TRUE(shot);
@@ -299,11 +300,11 @@ TEST(Presentation, HeadlessWithoutScreenshotDrawsNothingAndWithOneDrawsOffscreen
         EXPECT_FALSE(p->HasWindow());
         EXPECT_FALSE(p->GetRenderer().HasBackend());
         rt.GetLog().SetCapture(true);
-        EXPECT_FALSE(p->SaveScreenshot(std::filesystem::path(::testing::TempDir()) / "none.png"));
+        EXPECT_FALSE(p->SaveScreenshot(std::filesystem::path(::testing::TempDir()) / "no-such-folder" / "none.png"));
         EXPECT_TRUE(rt.GetLog().Contains("no screen"));
     }
     Runtime rt;
-    const auto path = std::filesystem::path(::testing::TempDir()) / "vc_presentation.png";
+    const auto path = std::filesystem::path(::testing::TempDir()) / ("vc_presentation-" + std::to_string(::getpid()) + ".png");
     PresentationOptions options;
     options.width = 120;
     options.height = 80;

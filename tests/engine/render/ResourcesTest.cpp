@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TempDir.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -46,8 +48,7 @@ TEST(HtmlColors, WriteBackWhatWasRead) {
 
 class RenderLoaders : public ::testing::Test {
 protected:
-    RenderLoaders() : root(fs::path(::testing::TempDir()) / "vc_render_resources"), resources(root, log) {
-        fs::remove_all(root);
+    RenderLoaders() : root(tmp.Path()), resources(root, log) {
         fs::create_directories(root / "Textures");
         fs::create_directories(root / "Materials");
         log.SetCapture(true);
@@ -57,9 +58,9 @@ protected:
         t.SetPixel(0, 0, Color{1, 0, 0, 1});
         EXPECT_TRUE(t.SavePng(root / "Textures/tile.png", &log));
     }
-    ~RenderLoaders() override { fs::remove_all(root); }
     void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
 
+    TestSupport::TempDir tmp{"vc-render-resources"};
     fs::path root;
     Log log;
     Resources resources;
