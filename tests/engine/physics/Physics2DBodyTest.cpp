@@ -1,0 +1,377 @@
+// Bodies in a real world stepped by the runtime: resting on decomposed outlines, child colliders,
+// kinematic followers, simulation switches, forces, joints and refused input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "tests/engine/physics/OutlineShapes.h"
+#include "tests/engine/physics/PhysicsTestWorld.h"
+
+namespace {
+
+using namespace PhysicsTest;
+
+constexpr float inf = std::numeric_limits<float>::infinity();
+const float nan = std::numeric_limits<float>::quiet_NaN();
+
+class OutlineBodyTest : public PhysicsWorldTest, public ::testing::WithParamInterface<NamedOutline> {};
+
+TEST_P(OutlineBodyTest, ABoxDroppedOnIt_ComesToRest) {
+    const NamedOutline& shape = GetParam();
+    GameObject& solid = Object("Solid", {0, 0});
+    solid.AddComponent<PolygonCollider2D>().SetPath(shape.points);
+    GameObject& box = Box("Box", shape.top + Vector2{0, 0.6f}, {0.2f, 0.2f});
+    Steps(300);
+    Rigidbody2D& body = Body(box);
+    EXPECT_LT(body.Velocity().Magnitude(), 0.05f);
+    EXPECT_GT(Pos(box).y, shape.top.y - 1.0f) << "fell through";
+    // Straight below the box, just under its bottom, is the outline.
+    auto hits = physics.RaycastAll(Pos(box), {0, -1}, 0.3f);
+    EXPECT_TRUE(std::any_of(hits.begin(), hits.end(),
+                            [&](const RaycastHit2D& h) { return h.collider == solid.GetComponent<Collider2D>(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlines, OutlineBodyTest, ::testing::ValuesIn(SolidOutlines()),
+                         [](const auto& info) { return info.param.name; });
+
+// What a finished stroke becomes: a dynamic body of its band, weighing 0.5 per stroke point.
+TEST_F(PhysicsWorldTest, AStrokeBodyFallsAndRestsOnTheGround) {
+    Ground(-1);
+    std::vector<Vector2> points;
+    for (int i = 0; i <= 60; ++i) points.push_back({-1.5f + 0.05f * i, 0.3f * std::sin(0.1f * i)});
+    const auto outline = StrokeBand(points, 0.025f);
+    GameObject& stroke = Object("Line", {0, 0}, "Line");
+    stroke.AddComponent<PolygonCollider2D>().SetPath(outline);
+    auto& body = stroke.AddComponent<Rigidbody2D>();
+    body.SetCollisionDetection(CollisionDetectionMode2D::Continuous);
+    body.SetMass(outline.size() * 0.25f);
+    EXPECT_FLOAT_EQ(body.Mass(), 61 * 0.5f);
+    EXPECT_GT(stroke.GetComponent<Collider2D>()->ShapeCount(), 1);
+    Steps(300);
+    EXPECT_LT(body.Velocity().Magnitude(), 0.05f);
+    const Bounds b = stroke.GetComponent<Collider2D>()->Bounds();
+    EXPECT_NEAR(b.Min().y, -1, 0.05f);
+}
+
+TEST_F(PhysicsWorldTest, ChildCollidersMoveAndTurnWithTheirBody) {
+    GameObject& arm = Object("Arm", {0, 5});
+    auto& body = arm.AddComponent<Rigidbody2D>();
+    GameObject& hand = rt.CreateGameObject("Hand");
+    hand.GetTransform().SetParent(&arm.GetTransform(), false);
+    hand.GetTransform().SetLocalPosition({1, 0, 0});
+    auto& handCollider = hand.AddComponent<BoxCollider2D>();
+    handCollider.SetSize({0.2f, 0.2f});
+    EXPECT_EQ(handCollider.AttachedRigidbody(), &body);
+    EXPECT_EQ(body.AttachedColliderCount(), 1);
+
+    body.SetGravityScale(0);
+    body.SetAngularDrag(0);
+    body.SetAngularVelocity(90);
+    Steps(50);  // one second: a quarter turn about the centre of mass, which is the hand
+    EXPECT_NEAR(body.Rotation(), 90, 1);
+    EXPECT_NEAR(arm.GetTransform().EulerAngles().z, 90, 1);
+    EXPECT_NEAR(Pos(arm).x, 1, 0.02f);
+    EXPECT_NEAR(Pos(arm).y, 4, 0.02f);
+    const Vector3 center = handCollider.Bounds().center;
+    EXPECT_NEAR(center.x, hand.GetTransform().Position().x, 1e-3f);
+    EXPECT_NEAR(center.y, hand.GetTransform().Position().y, 1e-3f);
+
+    body.SetGravityScale(1);
+    Steps(20);
+    EXPECT_LT(Pos(arm).y, 3.5f);
+    EXPECT_TRUE(handCollider.OverlapPoint(hand.GetTransform().Position().XY()));
+}
+
+TEST_F(PhysicsWorldTest, AddingABodyAboveAStaticColliderTakesItOver) {
+    GameObject& crate = Object("Crate", {0, 3});
+    GameObject& lid = rt.CreateGameObject("Lid");
+    lid.GetTransform().SetParent(&crate.GetTransform(), false);
+    auto& collider = lid.AddComponent<BoxCollider2D>();
+    Steps(5);
+    EXPECT_EQ(collider.AttachedRigidbody(), nullptr);
+    EXPECT_NEAR(Pos(crate).y, 3, 1e-6f);
+
+    auto& body = crate.AddComponent<Rigidbody2D>();
+    EXPECT_EQ(collider.AttachedRigidbody(), &body);
+    Steps(20);
+    EXPECT_LT(Pos(crate).y, 2.9f);
+    EXPECT_NEAR(collider.Bounds().center.y, Pos(crate).y, 1e-4f);
+}
+
+TEST_F(PhysicsWorldTest, KinematicChildFollowsItsMovingParentAndCarriesWhatLiesOnIt) {
+    GameObject& platform = Object("Platform", {0, 0});
+    GameObject& deck = rt.CreateGameObject("Deck");
+    deck.GetTransform().SetParent(&platform.GetTransform(), false);
+    deck.AddComponent<BoxCollider2D>().SetSize({4, 0.2f});
+    auto& deckBody = deck.AddComponent<Rigidbody2D>();
+    deckBody.SetBodyType(RigidbodyType2D::Kinematic);
+    GameObject& rider = Box("Rider", {0, 0.35f}, {0.5f, 0.5f});
+    Steps(20);
+    const float riderStart = Pos(rider).x;
+    for (int i = 1; i <= 40; ++i) {
+        platform.GetTransform().SetPosition({0.02f * i, 0, 0});
+        Steps(1);
+        ASSERT_NEAR(deckBody.Position().x, 0.02f * i, 1e-4f) << "step " << i;
+    }
+    EXPECT_EQ(deckBody.Velocity(), Vector2{});
+    EXPECT_GT(Pos(rider).x - riderStart, 0.5f);
+}
+
+// When the physics moves a body, a dynamic body below it stays a body of its own and a kinematic
+// one rides along, whatever order the bodies entered the world in.
+TEST_F(PhysicsWorldTest, NestedBodiesUnderAMovingBody) {
+    GameObject& loose = Box("Loose", {0, 0}, {0.2f, 0.2f});
+    GameObject& held = Box("Held", {0.5f, 0}, {0.2f, 0.2f}, RigidbodyType2D::Kinematic);
+    GameObject& carrier = Box("Carrier", {0, 0}, {0.5f, 0.5f});
+    for (GameObject* o : {&loose, &held}) {
+        o->GetTransform().SetParent(&carrier.GetTransform());
+        Body(*o).SetGravityScale(0);
+    }
+    Body(carrier).SetGravityScale(0);
+    Body(carrier).SetVelocity({2, 0});
+    // The loose body is inside the carrier's box; keep them from pushing each other apart.
+    physics.SetLayerCollision(9, 0, false);
+    loose.SetLayer(9);
+    held.SetLayer(9);
+    Steps(30);
+    EXPECT_NEAR(Pos(carrier).x, 1.2f, 0.05f);
+    EXPECT_NEAR(Pos(loose).x, 0, 1e-3f);
+    EXPECT_NEAR(Body(loose).Position().x, 0, 1e-3f);
+    EXPECT_NEAR(Body(held).Position().x, Pos(carrier).x + 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsWorldTest, EdgesAndCapsulesAreSolid) {
+    GameObject& floor = Object("Floor", {0, 0});
+    const std::vector<Vector2> line{{-3, 0}, {0, -0.5f}, {3, 0}};
+    floor.AddComponent<EdgeCollider2D>().SetPoints(line);
+    GameObject& pill = Object("Pill", {0, 1});
+    auto& capsule = pill.AddComponent<CapsuleCollider2D>();
+    capsule.SetSize({0.6f, 0.2f});
+    capsule.SetDirection(CapsuleDirection2D::Horizontal);
+    pill.AddComponent<Rigidbody2D>();
+    EXPECT_TRUE(capsule.OverlapPoint({0.28f, 1}));
+    EXPECT_FALSE(capsule.OverlapPoint({0, 1.15f}));
+    Steps(200);
+    EXPECT_NEAR(Pos(pill).x, 0, 0.1f) << "it rolls to the bottom of the V";
+    EXPECT_GT(Pos(pill).y, -0.5f);
+    EXPECT_LT(Pos(pill).y, 0);
+    EXPECT_EQ(floor.GetComponent<Collider2D>()->ShapeCount(), 2);
+}
+
+TEST_F(PhysicsWorldTest, NotSimulatedBodiesStayPutTouchNothingAndAreNotFound) {
+    Ground();
+    GameObject& frozen = Box("Frozen", {0, 2}, {0.5f, 0.5f});
+    auto& frozenLog = frozen.AddComponent<ContactLog>();
+    Body(frozen).SetSimulated(false);
+    GameObject& faller = Box("Faller", {0, 4}, {0.5f, 0.5f});
+    Steps(100);
+    EXPECT_EQ(Pos(frozen).y, 2);
+    EXPECT_NEAR(Pos(faller).y, 0.25f, 0.03f) << "fell through the frozen body";
+    EXPECT_TRUE(frozenLog.entries.empty());
+    EXPECT_EQ(physics.OverlapPoint({0, 2}), nullptr);
+    auto down = physics.Raycast({0, 3}, {0, -1}, 5);
+    ASSERT_TRUE(down.has_value());
+    EXPECT_EQ(&down->collider->GetGameObject(), &faller);
+
+    Body(frozen).SetSimulated(true);
+    EXPECT_EQ(physics.OverlapPoint({0, 2}), frozen.GetComponent<Collider2D>());
+    Steps(100);
+    EXPECT_EQ(frozenLog.Count("Enter"), 1);
+    EXPECT_NEAR(Pos(frozen).y, 0.75f, 0.05f) << "now it lands on the other box";
+}
+
+TEST_F(PhysicsWorldTest, ImpulsesForcesAndTorqueUseTheBodysMass) {
+    GameObject& box = Box("Box", {0, 0}, {1, 1});
+    Rigidbody2D& body = Body(box);
+    body.SetGravityScale(0);
+    body.SetMass(2);
+    body.SetAngularDrag(0);
+    EXPECT_NEAR(body.Inertia(), 2.0f * 2 / 12, 1e-4f);
+
+    body.AddForce({1, 0}, ForceMode2D::Impulse);
+    EXPECT_NEAR(body.Velocity().x, 0.5f, 1e-6f) << "an impulse changes the velocity at once";
+    body.AddForce({2, 0});
+    Steps(1);
+    EXPECT_NEAR(body.Velocity().x, 0.5f + 2.0f / 2 * 0.02f, 1e-5f);
+
+    body.AddTorque(1, ForceMode2D::Impulse);
+    EXPECT_NEAR(body.AngularVelocity(), 1 / body.Inertia() * Rad2Deg, 0.01f);
+
+    // The mass is the body's, whatever the size of its shape; the inertia follows the shape.
+    box.GetComponent<BoxCollider2D>()->SetSize({2, 2});
+    EXPECT_FLOAT_EQ(body.Mass(), 2);
+    EXPECT_NEAR(body.Inertia(), 2.0f * 8 / 12, 1e-4f);
+}
+
+TEST_F(PhysicsWorldTest, TeleportsAndMoves) {
+    GameObject& box = Box("Box", {0, 0}, {1, 1});
+    box.GetTransform().SetPosition({5, 5, 2});
+    Steps(1);
+    EXPECT_NEAR(Body(box).Position().x, 5, 1e-5f);
+    EXPECT_NEAR(Body(box).Position().y, 5, 0.01f);
+    EXPECT_EQ(box.GetTransform().Position().z, 2) << "z is kept";
+
+    GameObject& wall = Box("Wall", {0, -3}, {1, 1}, RigidbodyType2D::Kinematic);
+    Body(wall).MovePosition({2, -3});
+    Body(wall).MoveRotation(90);
+    Steps(1);
+    EXPECT_NEAR(Body(wall).Position().x, 2, 1e-5f);
+    EXPECT_NEAR(Pos(wall).x, 2, 1e-5f);
+    EXPECT_NEAR(Body(wall).Rotation(), 90, 1e-3f);
+    EXPECT_NEAR(wall.GetTransform().EulerAngles().z, 90, 1e-2f);
+    EXPECT_EQ(Body(wall).Velocity(), Vector2{}) << "a move leaves the body's own velocity alone";
+}
+
+TEST_F(PhysicsWorldTest, FrozenAxesHold) {
+    GameObject& box = Box("Box", {0, 2}, {0.5f, 0.5f});
+    Body(box).SetConstraints(RigidbodyConstraints2D::FreezePositionY | RigidbodyConstraints2D::FreezeRotation);
+    Body(box).SetVelocity({1, 0});
+    Body(box).AddTorque(5, ForceMode2D::Impulse);
+    Steps(50);
+    EXPECT_NEAR(Pos(box).y, 2, 1e-5f);
+    EXPECT_NEAR(Pos(box).x, 1, 0.02f);
+    EXPECT_EQ(Body(box).AngularVelocity(), 0);
+
+    Body(box).SetConstraints(RigidbodyConstraints2D::FreezePositionX);
+    Steps(25);
+    EXPECT_NEAR(Pos(box).x, 1, 0.02f);
+    EXPECT_LT(Pos(box).y, 1);
+}
+
+TEST_F(PhysicsWorldTest, HingeHoldsTheBodyAtItsAnchorAndItsMotorTurnsIt) {
+    GameObject& bar = Box("Bar", {1, 0}, {1, 0.2f});
+    auto& hinge = bar.AddComponent<HingeJoint2D>();
+    hinge.SetAnchor({-0.5f, 0});
+    Steps(50);
+    ASSERT_TRUE(hinge.IsConnected());
+    EXPECT_GT(std::fabs(hinge.JointAngle()), 10) << "it swings";
+    const Vector3 anchor = bar.GetTransform().TransformPoint({-0.5f, 0, 0});
+    EXPECT_NEAR(anchor.x, 0.5f, 0.01f);
+    EXPECT_NEAR(anchor.y, 0, 0.01f);
+
+    GameObject& wheel = Box("Wheel", {5, 0}, {1, 1});
+    Body(wheel).SetGravityScale(0);
+    auto& motor = wheel.AddComponent<HingeJoint2D>();
+    motor.SetUseMotor(true);
+    motor.SetMotor({90, 1000});
+    Steps(50);
+    EXPECT_NEAR(motor.JointAngle(), 90, 5);
+    EXPECT_NEAR(Pos(wheel).x, 5, 0.01f);
+}
+
+TEST_F(PhysicsWorldTest, HingeToAnotherBodyKeepsThemTogether) {
+    GameObject& post = Box("Post", {0, 0}, {0.2f, 0.2f}, RigidbodyType2D::Static);
+    GameObject& door = Box("Door", {1, 0}, {2, 0.1f});
+    auto& hinge = door.AddComponent<HingeJoint2D>();
+    hinge.SetConnectedBody(&Body(post));
+    hinge.SetAnchor({-1, 0});
+    Steps(60);
+    ASSERT_TRUE(hinge.IsConnected());
+    EXPECT_NEAR(hinge.ConnectedAnchor().x, 0, 1e-4f);
+    const Vector3 end = door.GetTransform().TransformPoint({-1, 0, 0});
+    EXPECT_NEAR(Vector2::Distance(end.XY(), {0, 0}), 0, 0.01f);
+
+    // Losing the connected body leaves the door pinned to the world where it hangs.
+    rt.Destroy(post);
+    Steps(2);
+    EXPECT_EQ(hinge.ConnectedBody(), nullptr);
+    EXPECT_TRUE(hinge.IsConnected());
+    const Vector2 pinned = door.GetTransform().TransformPoint({-1, 0, 0}).XY();
+    Steps(30);
+    EXPECT_NEAR(Vector2::Distance(door.GetTransform().TransformPoint({-1, 0, 0}).XY(), pinned), 0, 0.01f);
+}
+
+struct BadInput {
+    std::string name;
+    std::function<void(GameObject&)> apply;
+    std::string logged;
+};
+
+class BadInputTest : public PhysicsWorldTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadInputTest, IsRefusedWithALineNamingTheObjectAndTheWorldStaysFinite) {
+    GameObject& crate = Box("Crate", {0, 1}, {0.5f, 0.5f});
+    GameObject& other = Box("Other", {3, 1}, {0.5f, 0.5f});
+    Steps(2);
+    GetParam().apply(crate);
+    Steps(10);
+    EXPECT_TRUE(rt.GetLog().Contains("'Crate'")) << "log: " << (rt.GetLog().Lines().empty() ? "" : rt.GetLog().Lines().back().text);
+    EXPECT_TRUE(rt.GetLog().Contains(GetParam().logged));
+    EXPECT_TRUE(Body(crate).Position().IsFinite());
+    EXPECT_TRUE(Body(crate).Velocity().IsFinite());
+    EXPECT_TRUE(Pos(crate).IsFinite());
+    EXPECT_TRUE(Body(other).Position().IsFinite());
+    EXPECT_LT(Pos(other).y, 1) << "the world goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, BadInputTest,
+    ::testing::Values(
+        BadInput{"Velocity", [](GameObject& o) { o.GetComponent<Rigidbody2D>()->SetVelocity({nan, 0}); }, "velocity"},
+        BadInput{"Force", [](GameObject& o) { o.GetComponent<Rigidbody2D>()->AddForce({inf, 0}); }, "force"},
+        BadInput{"Impulse",
+                 [](GameObject& o) { o.GetComponent<Rigidbody2D>()->AddForce({0, nan}, ForceMode2D::Impulse); }, "force"},
+        BadInput{"Torque", [](GameObject& o) { o.GetComponent<Rigidbody2D>()->AddTorque(inf); }, "torque"},
+        BadInput{"AngularVelocity", [](GameObject& o) { o.GetComponent<Rigidbody2D>()->SetAngularVelocity(nan); },
+                 "angular velocity"},
+        BadInput{"GravityScale", [](GameObject& o) { o.GetComponent<Rigidbody2D>()->SetGravityScale(nan); },
+                 "gravity scale"},
+        BadInput{"MovePosition", [](GameObject& o) { o.GetComponent<Rigidbody2D>()->MovePosition({nan, nan}); },
+                 "move position"},
+        BadInput{"TransformPosition", [](GameObject& o) { o.GetTransform().SetPosition({nan, 0, 0}); },
+                 "non-finite position"},
+        BadInput{"BoxSize", [](GameObject& o) { o.GetComponent<BoxCollider2D>()->SetSize({inf, 1}); }, "size"},
+        BadInput{"Offset", [](GameObject& o) { o.GetComponent<BoxCollider2D>()->SetOffset({nan, 1}); }, "offset"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PhysicsWorldTest, UnusableGeometryLeavesTheColliderWithoutAShape) {
+    GameObject& box = Box("Flat", {0, 0}, {0, 1}, std::nullopt);
+    EXPECT_EQ(box.GetComponent<Collider2D>()->ShapeCount(), 0);
+    EXPECT_TRUE(rt.GetLog().Contains("BoxCollider2D on 'Flat': size must be positive"));
+
+    GameObject& dot = Object("Dot", {0, 0});
+    auto& polygon = dot.AddComponent<PolygonCollider2D>();
+    const std::vector<Vector2> twoPoints{{0, 0}, {1, 1}};
+    polygon.SetPath(twoPoints);
+    EXPECT_EQ(polygon.ShapeCount(), 0);
+    EXPECT_TRUE(rt.GetLog().Contains("PolygonCollider2D on 'Dot': the outline has fewer than three usable points"));
+
+    GameObject& shrunk = Box("Shrunk", {0, 3}, {1, 1});
+    shrunk.GetTransform().SetLocalScale({0, 1, 1});
+    Steps(1);
+    EXPECT_EQ(shrunk.GetComponent<Collider2D>()->ShapeCount(), 0);
+    shrunk.GetTransform().SetLocalScale({1, 1, 1});
+    Steps(1);
+    EXPECT_EQ(shrunk.GetComponent<Collider2D>()->ShapeCount(), 1);
+}
+
+TEST_F(PhysicsWorldTest, MassMustBePositive) {
+    GameObject& box = Box("Light", {0, 0}, {1, 1});
+    Body(box).SetMass(0);
+    EXPECT_FLOAT_EQ(Body(box).Mass(), Rigidbody2D::DefaultMass);
+    EXPECT_TRUE(rt.GetLog().Contains("Rigidbody2D on 'Light': mass 0"));
+    Body(box).SetMass(3);
+    Body(box).SetMass(-1);
+    EXPECT_FLOAT_EQ(Body(box).Mass(), 3);
+}
+
+// A tiny shape far from its body's origin (a short stroke drawn far from the centre) must not trip
+// Box2D's inertia check.
+TEST_F(PhysicsWorldTest, SmallShapesFarFromTheOriginKeepAUsableInertia) {
+    for (float far : {5.0f, 80.0f, 900.0f}) {
+        GameObject& stroke = Object("Line", {0, 0});
+        stroke.AddComponent<PolygonCollider2D>().SetPath(StrokeBand({{far, far}, {far + 0.011f, far}}, 0.025f));
+        auto& body = stroke.AddComponent<Rigidbody2D>();
+        body.SetMass(0.5f);
+        Steps(2);
+        EXPECT_GT(body.Inertia(), 0) << far;
+        EXPECT_TRUE(body.Position().IsFinite());
+    }
+}
+
+}  // namespace
