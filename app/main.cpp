@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "engine/core/Runtime.h"
+#include "app/Game.h"
+#include "app/PlayScenes.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -12,16 +13,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vellumcrest: %s\n%s", parsed.error.c_str(), App::Usage().c_str());
         return 2;
     }
-    const App::CommandLine& cl = *parsed.options;
-    if (cl.help) {
+    if (parsed.options->help) {
         std::printf("%s", App::Usage().c_str());
         return 0;
     }
-    Engine::RuntimeOptions options;
-    options.headless = cl.headless;
-    Engine::Runtime runtime(std::move(options));
-    int frames = cl.frames.value_or(cl.headless ? 1 : 0);
-    for (int i = 0; (frames == 0 || i < frames) && !runtime.QuitRequested(); ++i) runtime.Step();
-    runtime.Quit();
-    return 0;
+    App::Game game(*parsed.options);
+    App::StartPlayScenes(game);
+    return game.Run();
 }

@@ -1,6 +1,8 @@
 #include "frame/RegisterComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "frame/localization/RegisterLocalizationComponents.h"
+#include "frame/offline/RegisterOfflineComponents.h"
 #include "frame/phase/VellumcrestGamePhaseTrigger.h"
 #include "frame/remote/ObserveRemoteConfigUpdatePresenter.h"
 
@@ -9,6 +11,8 @@ namespace Frame {
 void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Register<VCT::Presenter::VellumcrestGamePhaseTrigger>();
     registry.Register<VCT::Presenter::ObserveRemoteConfigUpdatePresenter>();
+    RegisterLocalizationComponents(registry);
+    RegisterOfflineComponents(registry);
 }
 
 }  // namespace Frame

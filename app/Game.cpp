@@ -1,0 +1,88 @@
+#include "app/Game.h"
+
+#include "engine/animation/AnimationModule.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/data/Template.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics3D.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Presentation.h"
+#include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/FilePlayerPrefs.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRegistration.h"
+#include "frame/RegisterComponents.h"
+#include "frame/scene/GameSceneHolder.h"
+#include "gameplay/RegisterComponents.h"
+
+namespace App {
+
+Game::Game(const CommandLine& options) : _options(options) {
+    Engine::RuntimeOptions ro;
+    ro.headless = options.headless;
+    if (!options.headless) ro.clock = std::make_unique<Engine::SteadyClock>();
+    _runtime = std::make_unique<Engine::Runtime>(std::move(ro));
+    Engine::Runtime& rt = *_runtime;
+
+    _dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : Engine::DefaultDataDirectory();
+    _prefs = std::make_unique<Engine::FilePlayerPrefs>(_dataDir / Engine::PrefsFileName, rt.GetLog());
+    rt.SetPlayerPrefs(_prefs.get());
+
+    std::filesystem::path assets = options.assets ? std::filesystem::path(*options.assets) : Engine::Resources::DefaultAssetRoot();
+    _resources = &rt.AddSystem(std::make_unique<Engine::Resources>(assets, rt.GetLog()));
+    _registry = &rt.AddSystem(std::make_unique<Engine::ComponentRegistry>());
+    rt.AddSystem(std::make_unique<Engine::SceneLoader>(rt));
+    Engine::RegisterTemplateLoader(*_resources);
+    Engine::RegisterRenderLoaders(*_resources);
+    Engine::RegisterAudioLoaders(*_resources);
+    Engine::RegisterAnimationLoaders(*_resources);
+    GSM::GameSceneHolder::RegisterLoader(*_resources);
+
+    Engine::RegisterPhysicsComponents(*_registry);
+    Engine::RegisterRenderComponents(*_registry);
+    Engine::RegisterUiComponents(*_registry);
+    Engine::RegisterAnimationComponents(*_registry);
+    Engine::RegisterAudioComponents(*_registry);
+    Frame::RegisterComponents(*_registry);
+    Gameplay::RegisterComponents(*_registry);
+
+    Engine::PresentationOptions po;
+    po.headless = options.headless;
+    po.width = options.width;
+    po.height = options.height;
+    if (options.screenshot) po.screenshotPath = *options.screenshot;
+    _presentation = Engine::CreatePresentation(rt, po);
+    auto& input = rt.AddSystem(std::make_unique<Engine::Input>(rt.GetTime()));
+    _presentation->GetPlatform().SetPointerSink(&input);
+    rt.AddSystem(std::make_unique<Engine::EventSystem>(rt));
+    rt.AddSystem(std::make_unique<Engine::Physics2D>(rt));
+    rt.AddSystem(std::make_unique<Engine::Physics3D>(rt));
+    Engine::AudioOptions ao;
+    ao.useDevice = !options.headless;
+    rt.AddSystem(std::make_unique<Engine::Audio>(rt.GetTime(), rt.GetLog(), ao));
+    rt.AddSystem(std::make_unique<Engine::AnimationSystem>(rt.GetTime()));
+}
+
+Game::~Game() {
+    if (_runtime) _runtime->Quit();
+}
+
+int Game::Run() {
+    Engine::Runtime& rt = *_runtime;
+    const int frames = _options.frames.value_or(_options.headless ? 1 : 0);
+    for (int i = 0; (frames == 0 || i < frames) && !rt.QuitRequested(); ++i) rt.Step();
+    int code = 0;
+    if (_options.screenshot && !_presentation->SaveScreenshot(*_options.screenshot)) code = 1;
+    rt.Quit();
+    return code;
+}
+
+}  // namespace App

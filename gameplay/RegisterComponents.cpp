@@ -1,0 +1,25 @@
+#include "gameplay/RegisterComponents.h"
+
+#include "gameplay/character/RegisterCharacterComponents.h"
+#include "gameplay/drawline/RegisterDrawLineComponents.h"
+#include "gameplay/emitter/RegisterEmitterComponents.h"
+#include "gameplay/emitter/RegisterHazardEmitters.h"
+#include "gameplay/enemy/RegisterEnemyComponents.h"
+#include "gameplay/feedback/RegisterFeedbackComponents.h"
+#include "gameplay/player/RegisterPlayerComponents.h"
+#include "gameplay/stage/RegisterStageComponents.h"
+
+namespace Gameplay {
+
+void RegisterComponents(Engine::ComponentRegistry& registry) {
+    RegisterPlayerComponents(registry);
+    RegisterCharacterComponents(registry);
+    RegisterEmitterComponents(registry);
+    RegisterHazardEmitters(registry);
+    RegisterEnemyComponents(registry);
+    RegisterFeedbackComponents(registry);
+    RegisterDrawLineComponents(registry);
+    RegisterStageComponents(registry);
+}
+
+}  // namespace Gameplay

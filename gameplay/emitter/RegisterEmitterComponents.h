@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Gameplay {
+// The stage emitters' template components.
+void RegisterEmitterComponents(Engine::ComponentRegistry& registry);
+}  // namespace Gameplay
