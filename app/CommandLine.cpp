@@ -15,7 +15,7 @@ std::optional<int> ParsePositive(std::string_view text) {
 
 std::string Usage() {
     return "usage: vellumcrest [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
-           "                   [--assets DIR] [--size WxH] [vellumcrest://open?optout=1]\n";
+           "                   [--assets DIR] [--size WxH] [--scene NAME] [vellumcrest://open?optout=1]\n";
 }
 
 ParseResult ParseCommandLine(std::span<const std::string_view> args) {
@@ -48,6 +48,10 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
             auto v = value();
             if (!v || v->empty()) return fail("--assets needs a folder");
             cl.assets = std::string(*v);
+        } else if (a == "--scene") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--scene needs a scene name");
+            cl.scene = std::string(*v);
         } else if (a == "--size") {
             auto v = value();
             auto x = v ? v->find('x') : std::string_view::npos;

@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<std::string> dataDir;    // where the preference store lives
     std::optional<std::string> launchLink; // a vellumcrest:// link
     std::optional<std::string> assets;     // the resource folder
+    std::optional<std::string> scene;      // open this scene file instead of the game
     int width = 540;
     int height = 960;
     bool help = false;

@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     App::Game game(*parsed.options);
-    App::StartPlayScenes(game);
+    if (parsed.options->scene) {
+        if (!game.Runtime().Scenes().LoadScene(*parsed.options->scene)) return 1;
+    } else {
+        App::StartPlayScenes(game);
+    }
     return game.Run();
 }
