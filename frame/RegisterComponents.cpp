@@ -1,6 +1,7 @@
 #include "frame/RegisterComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "frame/fade/RegisterFadeComponents.h"
 #include "frame/localization/RegisterLocalizationComponents.h"
 #include "frame/offline/RegisterOfflineComponents.h"
 #include "frame/phase/VellumcrestGamePhaseTrigger.h"
@@ -13,6 +14,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Register<VCT::Presenter::ObserveRemoteConfigUpdatePresenter>();
     RegisterLocalizationComponents(registry);
     RegisterOfflineComponents(registry);
+    RegisterFadeComponents(registry);
 }
 
 }  // namespace Frame

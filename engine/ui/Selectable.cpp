@@ -9,8 +9,9 @@ namespace Engine {
 
 bool GroupsAllowInteraction(const GameObject& object) {
     for (Transform* t = &object.GetTransform(); t; t = t->Parent()) {
-        for (auto* group : t->GetGameObject().GetComponents<CanvasGroup>()) {
-            if (!group->Enabled()) continue;
+        for (const auto& c : t->GetGameObject().Components()) {
+            auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+            if (!group || !group->Enabled()) continue;
             if (!group->Interactable()) return false;
             if (group->IgnoreParentGroups()) return true;
         }

@@ -19,7 +19,14 @@ const Font* FontMeasurer::FontFor(const TextStyle& style) const {
 float FontMeasurer::Width(std::string_view text, int pixelSize, const TextStyle& style) const {
     const Font* f = FontFor(style);
     if (!f) return _fallback.Width(text, pixelSize, style);
-    float w = f->Measure(text, pixelSize).x;
+    float w;
+    if (text.find_first_not_of(" \t") == std::string_view::npos) {
+        // A line's measure leaves out its trailing spaces: measure them between two letters.
+        std::string between = "x" + std::string(text) + "x";
+        w = f->Measure(between, pixelSize).x - f->Measure("xx", pixelSize).x;
+    } else {
+        w = f->Measure(text, pixelSize).x;
+    }
     // A face of our own has no bold cut: it is drawn twice, a pixel apart.
     if (_own && style.bold && w > 0) w += 1;
     return w;
@@ -52,7 +59,6 @@ const TextMeasurer& Text::Measurer(UiFonts* fonts) const {
 
 const TextLayout& Text::LayoutFor(const UiDrawState& state, const TextMeasurer& measurer) const {
     LayoutKey key;
-    key.text = _text;
     key.rich = _richText;
     key.fontSize = _fontSize;
     key.ppu = std::abs(state.space.scale.y);
@@ -66,7 +72,7 @@ const TextLayout& Text::LayoutFor(const UiDrawState& state, const TextMeasurer& 
     key.bestFit = _bestFit;
     key.font = _font.get();
     key.measurer = &measurer;
-    if (_layoutValid && key == _layoutKey) return _layout;
+    if (_layoutValid && key == _layoutKey && _layoutText == _text) return _layout;
 
     TextLayoutOptions o;
     o.pixelsPerUnit = key.ppu > 0 ? key.ppu : 1;
@@ -101,7 +107,8 @@ const TextLayout& Text::LayoutFor(const UiDrawState& state, const TextMeasurer& 
     }
     _resolvedSize = o.baseSize;
     _layout = LayoutText(parsed, o, measurer);
-    _layoutKey = std::move(key);
+    _layoutKey = key;
+    _layoutText = _text;
     _layoutValid = true;
     return _layout;
 }

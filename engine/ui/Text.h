@@ -100,8 +100,9 @@ public:
     void DrawUi(UiPainter& painter, const UiDrawState& state) override;
 
 private:
+    // What the cached layout was made from (besides the text, kept apart so that checking the
+    // key costs no copy).
     struct LayoutKey {
-        std::string text;
         bool rich = true;
         float fontSize = 0, ppu = 0, lineSpacing = 1, minSize = 0, maxSize = 0;
         Vector2 box{};
@@ -134,6 +135,7 @@ private:
     mutable bool _parsedValid = false;
     mutable RichText _parsed;
     mutable LayoutKey _layoutKey;
+    mutable std::string _layoutText;
     mutable bool _layoutValid = false;
     mutable TextLayout _layout;
     mutable float _resolvedSize = 0;

@@ -16,6 +16,20 @@ void CanvasFadePresenter::StopFade() {
     _direction = Direction::None;
 }
 
+Engine::Tween::TweenHandle CanvasFadePresenter::TweenAlpha(Engine::CanvasGroup& group, float to, float duration,
+                                                          float delay) {
+    Engine::Ref<Engine::CanvasGroup> g(&group);
+    return GetRuntime()
+        .Tweens()
+        .To<float>([g] { return g ? g->Alpha() : 0.0f; },
+                   [g](float a) {
+                       if (g) g->SetAlpha(a);
+                   },
+                   to, duration)
+        .SetDelay(delay)
+        .SetLink(group.Lifetime());
+}
+
 void CanvasFadePresenter::FadeIn(float duration, float delay) {
     Engine::CanvasGroup* group = CanvasGroup();
     if (!group) return;
@@ -23,20 +37,11 @@ void CanvasFadePresenter::FadeIn(float duration, float delay) {
     if (group->Alpha() == 1.0f && !reversing) return;
     StopFade();
     Engine::Ref<Engine::CanvasGroup> g(group);
-    _tween = GetRuntime()
-                 .Tweens()
-                 .To<float>([g] { return g ? g->Alpha() : 1.0f; },
-                            [g](float a) {
-                                if (g) g->SetAlpha(a);
-                            },
-                            1.0f, duration)
-                 .SetDelay(delay)
-                 .OnComplete([g] {
-                     if (!g) return;
-                     g->SetInteractable(true);
-                     g->SetBlocksRaycasts(true);
-                 })
-                 .SetLink(group->Lifetime());
+    _tween = TweenAlpha(*group, 1, duration, delay).OnComplete([g] {
+        if (!g) return;
+        g->SetInteractable(true);
+        g->SetBlocksRaycasts(true);
+    });
     _direction = Direction::In;
 }
 
@@ -48,16 +53,7 @@ void CanvasFadePresenter::FadeOut(float duration, float delay) {
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
     StopFade();
-    Engine::Ref<Engine::CanvasGroup> g(group);
-    _tween = GetRuntime()
-                 .Tweens()
-                 .To<float>([g] { return g ? g->Alpha() : 0.0f; },
-                            [g](float a) {
-                                if (g) g->SetAlpha(a);
-                            },
-                            0.0f, duration)
-                 .SetDelay(delay)
-                 .SetLink(group->Lifetime());
+    _tween = TweenAlpha(*group, 0, duration, delay);
     _direction = Direction::Out;
 }
 

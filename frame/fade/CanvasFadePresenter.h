@@ -32,6 +32,7 @@ public:
 private:
     enum class Direction { None, In, Out };
     void StopFade();
+    Engine::Tween::TweenHandle TweenAlpha(Engine::CanvasGroup& group, float to, float duration, float delay);
 
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Tween::TweenHandle _tween;

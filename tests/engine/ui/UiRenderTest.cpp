@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/render/Font.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectMask2D.h"
@@ -86,6 +87,21 @@ TEST_F(UiRenderTest, TextDrawsInItsRectangle) {
     EXPECT_GT(dark, 50);
     EXPECT_GT(red, 20) << "the colour tag";
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiRenderTest, WrappedLinesWithRealFontsStayInsideTheBox) {
+    GameObject& canvas = MakeCanvas("Canvas");
+    GameObject& label = MakeWidget(canvas, "Body", {10, 10, 150, 180});
+    auto& text = label.AddComponent<Text>();
+    text.SetText("A longer paragraph that wraps across the width, word by word, with spaces counted.");
+    text.SetFontSize(14);
+    const TextLayout& layout = text.CurrentLayout();
+    ASSERT_GT(layout.lineCount, 2);
+    const Font& font = *events->Fonts().Get(false, false);
+    for (const TextRun& run : layout.runs) {
+        SCOPED_TRACE(run.text);
+        EXPECT_LE(run.rect.x + font.Measure(run.text, run.pixelSize).x, 150.5f) << "as drawn, not only as measured";
+    }
 }
 
 }  // namespace
