@@ -62,7 +62,8 @@ Game::Game(const CommandLine& options) : _options(options) {
     _presentation = Engine::CreatePresentation(rt, po);
     auto& input = rt.AddSystem(std::make_unique<Engine::Input>(rt.GetTime()));
     _presentation->GetPlatform().SetPointerSink(&input);
-    rt.AddSystem(std::make_unique<Engine::EventSystem>(rt));
+    auto& events = rt.AddSystem(std::make_unique<Engine::EventSystem>(rt));
+    _presentation->GetPlatform().SetTextInputSink(&events);
     rt.AddSystem(std::make_unique<Engine::Physics2D>(rt));
     rt.AddSystem(std::make_unique<Engine::Physics3D>(rt));
     Engine::AudioOptions ao;

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/detail/SdlWindow.h"
+#include "engine/ui/TextInputSink.h"
 
 namespace Engine {
 
@@ -64,9 +65,30 @@ Platform::~Platform() = default;
 
 void Platform::PollInput() {
     if (!_window) return;
+    const bool wantText = _textSink && _textSink->WantsTextInput();
+    if (wantText != _textInputOn) {
+        _textInputOn = wantText;
+        if (wantText) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
+        if (_textSink && e.type == SDL_TEXTINPUT) {
+            _textSink->TextEntered(e.text.text);
+            continue;
+        }
+        if (_textSink && e.type == SDL_KEYDOWN) {
+            switch (e.key.keysym.sym) {
+                case SDLK_BACKSPACE: _textSink->KeyPressed(TextKey::Backspace); break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: _textSink->KeyPressed(TextKey::Enter); break;
+                case SDLK_ESCAPE: _textSink->KeyPressed(TextKey::Escape); break;
+                default: break;
+            }
+            continue;
+        }
         if (auto event = Translate(e, _width, _height)) Handle(*event);
+    }
 }
 
 void Platform::Handle(const PlatformEvent& event) {

@@ -13,6 +13,8 @@
 
 namespace Engine {
 
+class TextInputSink;
+
 class Runtime;
 class Window;
 
@@ -37,6 +39,8 @@ public:
     const std::shared_ptr<Window>& GetWindow() const { return _window; }
     void SetPointerSink(PointerSink* sink) { _sink = sink; }
     PointerSink* GetPointerSink() const { return _sink; }
+    // Typed text and the editing keys go here; text input is switched on only while it asks for it.
+    void SetTextInputSink(TextInputSink* sink) { _textSink = sink; }
     // Window size as last reported (the window's, or 0 x 0 headless).
     int WindowWidth() const { return _width; }
     int WindowHeight() const { return _height; }
@@ -48,6 +52,8 @@ private:
     Runtime& _runtime;
     std::shared_ptr<Window> _window;
     PointerSink* _sink = nullptr;
+    TextInputSink* _textSink = nullptr;
+    bool _textInputOn = false;
     int _width = 0, _height = 0;
     std::int64_t _finger = 0;
     bool _fingerDown = false;
