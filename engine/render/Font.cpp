@@ -53,6 +53,19 @@ bool NoLineStart(char32_t c) {
     return chars.find(c) != std::u32string_view::npos;
 }
 
+struct Glyph {
+    char32_t code;
+    int face;
+    float advance;
+};
+
+struct Line {
+    std::size_t begin, end;  // glyph range without the trailing spaces
+    float width;
+};
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -70,19 +83,6 @@ void AppendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
-
-struct Glyph {
-    char32_t code;
-    int face;
-    float advance;
-};
-
-struct Line {
-    std::size_t begin, end;  // glyph range without the trailing spaces
-    float width;
-};
-
-}  // namespace
 
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
     std::vector<char32_t> out;

@@ -50,5 +50,6 @@ private:
 
 // Code points of UTF-8 text; a malformed byte becomes U+FFFD.
 std::vector<char32_t> DecodeUtf8(std::string_view text);
+void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace Engine
