@@ -1,17 +1,10 @@
 #pragma once
-// A component whose registered name is the static `TypeName` the template loader reads. A class cannot
-// hold both a static member and a virtual function called TypeName, so the override lives here:
-//   class Animator final : public NamedComponent<Animator> { static constexpr std::string_view TypeName = "Animator"; };
-#include <string_view>
-
-#include "engine/core/Component.h"
+// Kept for the components that name their base this way; Engine::Named is the one implementation.
+#include "engine/core/Named.h"
 
 namespace Engine {
 
 template <class Derived>
-class NamedComponent : public Component {
-public:
-    std::string_view TypeName() const override { return Derived::TypeName; }
-};
+using NamedComponent = Named<Derived>;
 
 }  // namespace Engine

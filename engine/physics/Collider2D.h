@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Named.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -87,9 +88,6 @@ private:
 
 // Supplies TypeName() from the derived collider's static TypeName.
 template <class Derived>
-class NamedCollider2D : public Collider2D {
-public:
-    std::string_view TypeName() const override { return Derived::TypeName; }
-};
+using NamedCollider2D = Named<Derived, Collider2D>;
 
 }  // namespace Engine
