@@ -8,6 +8,7 @@
 // it, and every outcome one more ("<test>_cleared.png", "<test>_failed.png").
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ const std::vector<StageCase> Stages = {
     {7, {{{0.9f, -2.45f}, {1.1f, -1.9f}, {1.3f, -2.45f}}},
      {{{-0.2f, 2.0f}, {0.4f, 2.0f}}},
      "a low fence that stops the popcorn rolling toward the character"},
-    {8, {{{-2.6f, -2.45f}, {-0.8f, -1.8f}, {-0.4f, -1.8f}}},
+    {8, {{{-2.6f, -2.45f}, {-0.75f, -1.8f}, {-0.35f, -1.8f}}},
      {{{-0.2f, 2.0f}, {0.4f, 2.0f}}},
      "a ramp over the launch pad, resting on the rock, that rolls the dropped boulder away"},
     {9, {{{0.2f, -2.45f}, {0.2f, -1.6f}, {0.6f, -1.6f}, {0.6f, -2.45f}}},
@@ -121,7 +122,7 @@ TEST_P(StagePlay, TheGoodStrokesSaveTheCharacterAndTheStageIsCleared) {
     }, MaxPlaySeconds);
     h.SaveFrame(hit ? "failed" : "cleared");
 
-    EXPECT_FALSE(hit) << c.answer << ": the character was hit";
+    ASSERT_FALSE(hit) << c.answer << ": the character was hit";
     ASSERT_TRUE(cleared) << c.answer << ": not cleared within " << MaxPlaySeconds << " s";
     EXPECT_EQ(h.Screen().GameClearCalls(), 1);
     EXPECT_EQ(h.Phase(), VellumcrestGamePhase::GameClear);
@@ -129,6 +130,10 @@ TEST_P(StagePlay, TheGoodStrokesSaveTheCharacterAndTheStageIsCleared) {
     EXPECT_GE(h.Screen().LastGameClearTime() - drawn, 3.0 - 2 * FrameSeconds);
     EXPECT_EQ(h.Haptic().impactHeavy, 0);
     EXPECT_EQ(h.Screen().RetryRequests(), 0);
+
+    // The stage file is clean: the loader and the hazards had nothing to say about it.
+    for (const Engine::LogLine& line : h.Log().Lines())
+        if (line.level != Engine::LogLevel::Info) ADD_FAILURE() << Path() << ": " << line.text;
 }
 
 TEST_P(StagePlay, AUselessStrokeLetsTheHazardHitAndTheStageRetriesOnce) {
