@@ -16,6 +16,11 @@ void Report(const Engine::Component& component, std::string_view field, std::str
     line += field;
     line += ' ';
     line += problem;
+    // The object's path from its root names the stage it came from ("Stage/stage9/Cloud").
+    std::string path;
+    for (const Engine::Transform* t = &component.GetTransform(); t; t = t->Parent())
+        path = t->GetGameObject().Name() + (path.empty() ? "" : "/") + path;
+    line += " (at " + path + ")";
     component.GetRuntime().GetLog().Warning(line);
 }
 

@@ -173,10 +173,10 @@ TEST(BrokenStage, EachFaultIsLoggedWithItsFieldAndTheRestOfTheStageStillPlays) {
         {{"Stages/stage9200: ", "/components/0/_delay: ", "expected a number"}},
         {{"Stages/stage9200: ", "/components/0/_targetPoint: ", "dangling reference", "Cannon/Aimm"}},
         {{"Stages/stage9200: ", "/template: ", "resource not found: Prefabs/Stage/Shel"}},
-        // Found by the hazards themselves: the line names the object and the field.
-        {{"DropperPresenter on 'Crane'", "_target is not set"}},
-        {{"CloudPresenter on 'RainCloud'", "_moveDuration must be above 0"}},
-        {{"LaunchPadPresenter on 'LaunchPad'", "_speed must be above 0"}},
+        // Found by the hazards themselves: the line names the object, the field and the stage.
+        {{"DropperPresenter on 'Crane'", "_target is not set", "stage9200/"}},
+        {{"CloudPresenter on 'RainCloud'", "_moveDuration must be above 0", "stage9200/"}},
+        {{"LaunchPadPresenter on 'LaunchPad'", "_speed must be above 0", "stage9200/"}},
     };
     for (const Expected& e : expected) {
         int found = 0;
