@@ -26,15 +26,10 @@
 #include "frame/scene/GameScenarioDomain.h"
 #include "frame/scene/GameSceneHolder.h"
 #include "frame/scene/SceneManageDomain.h"
-#include "gameplay/drawline/DrawLineDomain.h"
 #include "gameplay/drawline/DrawnLinePresenter.h"
 #include "gameplay/input/VellumcrestInputDomain.h"
-#include "gameplay/judge/ClearJudgeDomain.h"
-#include "gameplay/judge/PlayerDomain.h"
-#include "gameplay/judge/SceneAutoLoadDomain.h"
-#include "gameplay/stage/HoldRigidbodyDomain.h"
 #include "gameplay/stage/SceneDisposer.h"
-#include "gameplay/stage/StageDomain.h"
+#include "gameplay/stage/StageDomainBindings.h"
 #include "gameplay/stage/StagePresenter.h"
 
 namespace App {
@@ -151,15 +146,8 @@ void BindRoot(Game& game, Engine::DI::Container& c) {
 
 void BindGameScene(Game& game, Engine::DI::Container& c) {
     using namespace VCT::Domain;
-    c.Bind<Engine::Rx::CompositeDisposable>().AsCached();
-    c.Bind<GPM::IGamePhaseController, GPM::IGamePhasePresenter>().To<GPM::GamePhaseDomain>().AsCached();
     c.Bind<VellumcrestInputDomain>().FromMethod(&VellumcrestInputDomain::Create).AsCached().NonLazy();
-    c.Bind<IDrawLine, DrawLineDomain>().To<DrawLineDomain>().AsCached();
-    c.Bind<IStage, StageDomain>().To<StageDomain>().AsCached();
-    c.Bind<IPlayer>().To<PlayerDomain>().AsCached();
-    c.Bind<IClearJudge>().To<ClearJudgeDomain>().AsCached();
-    c.Bind<SceneAutoLoadDomain>().AsCached().NonLazy();
-    c.Bind<IRigidbodyHolder>().To<HoldRigidbodyDomain>().AsCached();
+    Gameplay::BindStageDomains(c);
     c.Bind<IVellumcrestScreen>().FromMethod([](Engine::DI::Container& self) {
         auto screen = self.Instantiate<PlayScreen>();
         screen->SetSelf(screen);

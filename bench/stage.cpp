@@ -47,6 +47,7 @@
 #include "gameplay/judge/SceneAutoLoadDomain.h"
 #include "gameplay/stage/HoldRigidbodyDomain.h"
 #include "gameplay/stage/SceneDisposer.h"
+#include "gameplay/stage/StageDomainBindings.h"
 #include "gameplay/stage/StageDomain.h"
 #include "gameplay/stage/StagePresenter.h"
 
@@ -139,14 +140,7 @@ public:
         c.Bind<IVellumcrestScreen>().FromInstance(std::make_shared<SilentScreen>());
         c.Bind<Engine::Template>().WithId("CharacterPrefab").FromInstance(
             resources.Load<Engine::Template>("CharacterSkins/MorvikChan_Default"));
-        c.Bind<Engine::Rx::CompositeDisposable>().AsCached();
-        c.Bind<GPM::IGamePhaseController, GPM::IGamePhasePresenter>().To<GPM::GamePhaseDomain>().AsCached();
-        c.Bind<IDrawLine, DrawLineDomain>().To<DrawLineDomain>().AsCached();
-        c.Bind<IStage, StageDomain>().To<StageDomain>().AsCached();
-        c.Bind<IPlayer>().To<PlayerDomain>().AsCached();
-        c.Bind<IClearJudge>().To<ClearJudgeDomain>().AsCached();
-        c.Bind<SceneAutoLoadDomain>().AsCached().NonLazy();
-        c.Bind<IRigidbodyHolder>().To<HoldRigidbodyDomain>().AsCached();
+        Gameplay::BindStageDomains(c);
 
         _scene = &rt.Scenes().CreateScene("Game");
         rt.Scenes().SetActiveScene(_scene);

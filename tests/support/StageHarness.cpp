@@ -54,6 +54,7 @@
 #include "gameplay/stage/HoldRigidbodyDomain.h"
 #include "gameplay/stage/LoadStagePrefabService.h"
 #include "gameplay/stage/SceneDisposer.h"
+#include "gameplay/stage/StageDomainBindings.h"
 #include "gameplay/stage/StageDomain.h"
 #include "gameplay/stage/StagePresenter.h"
 
@@ -244,17 +245,9 @@ StageHarness::~StageHarness() {
 }
 
 void StageHarness::BindScene(Engine::DI::Container& c) {
-    if (!c.HasBinding<Engine::Rx::CompositeDisposable>()) c.Bind<Engine::Rx::CompositeDisposable>().AsCached();
-    if (!c.HasBinding<GPM::IGamePhaseController>())
-        c.Bind<GPM::IGamePhaseController, GPM::IGamePhasePresenter>().To<GPM::GamePhaseDomain>().AsCached();
     if (!c.HasBinding<VellumcrestInputDomain>())
         c.Bind<VellumcrestInputDomain>().FromMethod(&VellumcrestInputDomain::Create).AsCached().NonLazy();
-    if (!c.HasBinding<IDrawLine>()) c.Bind<IDrawLine, DrawLineDomain>().To<DrawLineDomain>().AsCached();
-    if (!c.HasBinding<IStage>()) c.Bind<IStage, StageDomain>().To<StageDomain>().AsCached();
-    if (!c.HasBinding<IPlayer>()) c.Bind<IPlayer>().To<PlayerDomain>().AsCached();
-    if (!c.HasBinding<IClearJudge>()) c.Bind<IClearJudge>().To<ClearJudgeDomain>().AsCached();
-    if (!c.HasBinding<SceneAutoLoadDomain>()) c.Bind<SceneAutoLoadDomain>().AsCached().NonLazy();
-    if (!c.HasBinding<IRigidbodyHolder>()) c.Bind<IRigidbodyHolder>().To<HoldRigidbodyDomain>().AsCached();
+    Gameplay::BindStageDomains(c);
     if (!c.HasBinding<IVellumcrestScreen>()) c.Bind<IVellumcrestScreen>().To<RecordingScreen>().AsCached();
 }
 
