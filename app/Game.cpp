@@ -22,6 +22,8 @@
 #include "frame/RegisterComponents.h"
 #include "frame/scene/GameSceneHolder.h"
 #include "gameplay/RegisterComponents.h"
+#include "progression/RegisterComponents.h"
+#include "services/RegisterComponents.h"
 
 namespace App {
 
@@ -53,6 +55,8 @@ Game::Game(const CommandLine& options) : _options(options) {
     Engine::RegisterAudioComponents(*_registry);
     Frame::RegisterComponents(*_registry);
     Gameplay::RegisterComponents(*_registry);
+    Progression::RegisterComponents(*_registry);
+    Services::RegisterComponents(*_registry);
 
     Engine::PresentationOptions po;
     po.headless = options.headless;
