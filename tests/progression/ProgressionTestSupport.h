@@ -1,6 +1,6 @@
 #pragma once
-// Fakes for the progression tests: analytics that records every call as text, a settable stage
-// progress, and a non-owning shared_ptr for stack objects.
+// Fakes for the progression tests: analytics that records every call as text and a settable stage
+// progress. Borrow and QuietRuntime come from the frame tests' helpers.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,19 +9,12 @@
 #include "contracts/frame/IObservableStageProgress.h"
 #include "contracts/services/ISendAnalyticsEvent.h"
 #include "engine/core/Runtime.h"
+#include "tests/frame/FrameServicesTestSupport.h"
 
 namespace ProgressionTesting {
 
-template <class T>
-std::shared_ptr<T> Borrow(T& object) {
-    return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
-}
-
-inline Engine::RuntimeOptions QuietRuntime() {
-    Engine::RuntimeOptions options;
-    options.echoLog = false;
-    return options;
-}
+using FrameTesting::Borrow;
+using FrameTesting::QuietRuntime;
 
 // Each call as "Name(arg,arg)", in call order.
 class RecordingAnalytics final : public Core::Domain::ISendAnalyticsEvent {

@@ -19,16 +19,14 @@
 #include "frame/state/GameSettings.h"
 #include "gameplay/order/CustomSceneManageDomain.h"
 #include "gameplay/order/LoadStageIndexProvideDomain.h"
+#include "tests/frame/FrameServicesTestSupport.h"
 
 namespace {
 
 using VCT::Domain::CustomSceneManageDomain;
 using VCT::Domain::LoadStageIndexProvideDomain;
 
-template <class T>
-std::shared_ptr<T> Borrow(T& object) {
-    return std::shared_ptr<T>(std::shared_ptr<void>(), &object);
-}
+using FrameTesting::Borrow;
 
 class Progress final : public SDM::IObservableStageProgress {
 public:
@@ -53,9 +51,7 @@ private:
 
 struct StageOrderTest : ::testing::Test {
     StageOrderTest() {
-        Engine::RuntimeOptions options;
-        options.echoLog = false;
-        rt = std::make_unique<Engine::Runtime>(std::move(options));
+        rt = std::make_unique<Engine::Runtime>(FrameTesting::QuietRuntime());
         rt->GetLog().SetCapture(true);
     }
     ~StageOrderTest() override { Core::GameSettings::ResetForTests(); }
