@@ -66,19 +66,9 @@ struct AdsRig : AnalyticsRig {
         o.echoLog = false;
         return o;
     }
-    static Engine::AdNetworkOptions Fast() {
-        Engine::AdNetworkOptions o;
-        o.initializeSeconds = 0;
-        o.loadLatencySeconds = 0.1;
-        o.interstitialSeconds = 1;
-        o.rewardedSeconds = 2;
-        o.bannerRefreshSeconds = 30;
-        return o;
-    }
-
     explicit AdsRig(bool interactive = false, bool initialise = true) {
         input = &rt.AddSystem(std::make_unique<Engine::Input>(rt.GetTime()));
-        network = &rt.AddSystem(std::make_unique<Engine::AdNetwork>(rt, Fast(), interactive));
+        network = &rt.AddSystem(std::make_unique<Engine::AdNetwork>(rt, FastAdNetwork(), interactive));
         network->SetRecording(true);
         analytics.SetRecording(true);
         if (initialise) {
