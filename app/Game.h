@@ -3,6 +3,7 @@
 // window events before the pointer, the pointer before the UI's hit tests.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "engine/core/Runtime.h"
@@ -43,6 +44,11 @@ public:
     const std::shared_ptr<Engine::AnalyticsService>& Analytics() const { return _analytics; }
     const std::shared_ptr<Engine::AttributionSdk>& Attribution() const { return _attribution; }
     const std::shared_ptr<Engine::LocalNotificationCenter>& Notifications() const { return _notifications; }
+    // Why the player's progress could not be kept, or empty. The game must not start then: it
+    // would play on progress that exists only in memory.
+    const std::string& DataProblem() const { return _dataProblem; }
+    // Says so on screen and in the log; answers the exit code.
+    int RefuseToStart();
 
     // Runs frames until the window closes or the frame budget (0 = none) is spent; writes the
     // screenshot when one was asked for. Answers the process exit code.
@@ -57,6 +63,7 @@ private:
     std::shared_ptr<Engine::AnalyticsService> _analytics;
     std::shared_ptr<Engine::AttributionSdk> _attribution;
     std::shared_ptr<Engine::LocalNotificationCenter> _notifications;
+    std::string _dataProblem;
     std::unique_ptr<Engine::Runtime> _runtime;
     std::unique_ptr<Engine::FilePlayerPrefs> _prefs;
     std::unique_ptr<Engine::Presentation> _presentation;

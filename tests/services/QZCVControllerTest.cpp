@@ -121,7 +121,7 @@ TEST_F(QZCVControllerTest, TheAdNetworksOwnEventsAreCounted) {
     network.CreateMRec("r", Engine::AdViewPosition::BottomCenter);
     network.LoadInterstitial("i");
     network.LoadRewardedAd("w");
-    rt.RunFrames(2);
+    rt.RunFrames(12);
     // Loading a full-screen ad does not count; displaying it does.
     EXPECT_EQ(controller->Counts().DispayInterstitial, 0);
     network.ShowInterstitial("i");
