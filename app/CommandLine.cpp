@@ -16,6 +16,7 @@ std::optional<int> ParsePositive(std::string_view text) {
 std::string Usage() {
     return "usage: vellumcrest [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
            "                   [--assets DIR] [--size WxH] [--scene NAME] [--from-notification]\n"
+           "                   [--consent-host HOST[:PORT]]\n"
            "                   [vellumcrest://open?optout=1]\n";
 }
 
@@ -55,6 +56,10 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
             auto v = value();
             if (!v || v->empty()) return fail("--scene needs a scene name");
             cl.scene = std::string(*v);
+        } else if (a == "--consent-host") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--consent-host needs a host name, e.g. 127.0.0.1:8080");
+            cl.consentHost = std::string(*v);
         } else if (a == "--size") {
             auto v = value();
             auto x = v ? v->find('x') : std::string_view::npos;

@@ -55,6 +55,9 @@ public:
     int Run();
 
 private:
+    // What the launcher scene takes from the platform: the launch link, HTTP, the browser, the SDKs.
+    void BindLaunchEnvironment();
+
     CommandLine _options;
     std::filesystem::path _dataDir;
     // Before the runtime, so that they outlive the services of its scenes that hold them.

@@ -28,7 +28,6 @@
 #include "frame/scene/GameScenarioDomain.h"
 #include "frame/scene/GameSceneHolder.h"
 #include "frame/scene/SceneManageDomain.h"
-#include "services/ads/AdsSettings.h"
 #include "gameplay/drawline/DrawnLinePresenter.h"
 #include "gameplay/input/VellumcrestInputDomain.h"
 #include "gameplay/stage/SceneDisposer.h"
@@ -195,13 +194,6 @@ bool BuildGameScene(Game& game, Engine::Scene& scene) {
 
 }  // namespace
 
-static void LoadRoot(Game& game) {
-    Engine::Scene* root = game.Runtime().Scenes().LoadScene("Root", Engine::LoadSceneMode::Single);
-    if (!root) return;
-    // Building the scene controller loads the first game scene over "Root" and makes it active.
-    root->Container()->Resolve<GSM::ISceneController>();
-}
-
 void StartPlayScenes(Game& game) {
     Engine::Runtime& rt = game.Runtime();
     rt.Scenes().RegisterScene("Root", [&game](Engine::Scene& scene) {
@@ -210,18 +202,13 @@ void StartPlayScenes(Game& game) {
         scene.SetContainer(container);
         container->Start();
         PlaceServiceComponents(game, scene);
+        // Building the scene controller loads the first game scene over "Root" and makes it active.
+        container->Resolve<GSM::ISceneController>();
         return true;
     });
     rt.Scenes().RegisterScene("GameScene", [&game](Engine::Scene& scene) { return BuildGameScene(game, scene); });
-    // As the launch sequence will: the ad network is up before "Root" is loaded (without an SDK key
-    // it never is, and the game goes on without ads).
-    const Core::Service::AdsSettings ads(*game.AppSettings());
-    if (ads.SdkKey().empty()) {
-        LoadRoot(game);
-        return;
-    }
-    game.AdNetwork().OnSdkInitialized().First().Subscribe([&game](Engine::Rx::Unit) { LoadRoot(game); }).AddTo(Engine::LifetimeToken{});
-    game.AdNetwork().Initialize(ads.SdkKey());
+    // The launcher settles the consent, starts the SDKs (the ad network among them) and loads "Root".
+    rt.Scenes().LoadScene(LauncherSceneName, Engine::LoadSceneMode::Single);
 }
 
 }  // namespace App

@@ -6,8 +6,10 @@ namespace App {
 
 class Game;
 
-// Registers "Root" and "GameScene" with the game's scene manager and loads "Root" and the first game
-// scene over it.
+inline constexpr const char* LauncherSceneName = "Launcher";
+
+// Registers "Root" and "GameScene" with the game's scene manager and opens the launcher scene, which
+// loads "Root" (and the first game scene over it) once the consent step is done.
 void StartPlayScenes(Game& game);
 
 }  // namespace App

@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "frame/fade/RegisterFadeComponents.h"
+#include "frame/launch/RegisterLaunchComponents.h"
 #include "frame/localization/RegisterLocalizationComponents.h"
 #include "frame/offline/RegisterOfflineComponents.h"
 #include "frame/phase/VellumcrestGamePhaseTrigger.h"
@@ -15,6 +16,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     RegisterLocalizationComponents(registry);
     RegisterOfflineComponents(registry);
     RegisterFadeComponents(registry);
+    RegisterLaunchComponents(registry);
 }
 
 }  // namespace Frame
