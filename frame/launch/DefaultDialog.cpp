@@ -17,9 +17,9 @@ void DefaultDialog::Awake() {
 
 void DefaultDialog::OnDestroy() { _answer->gone = true; }
 
-void DefaultDialog::SetText(const std::string& messageText, const std::string& developerText) {
-    if (Engine::Text* text = _messageText.Get()) text->SetText(messageText);
-    if (Engine::Text* text = _developerText.Get()) text->SetText(developerText);
+void DefaultDialog::SetText(std::string_view messageText, std::string_view developerText) {
+    if (Engine::Text* text = _messageText.Get()) text->SetText(std::string(messageText));
+    if (Engine::Text* text = _developerText.Get()) text->SetText(std::string(developerText));
     const auto* env = GetRuntime().GetSystem<Boot::LaunchEnvironment>();
     if (env && env->locale.language == Engine::SystemLanguage::Japanese) {
         if (Engine::Text* text = _disagreeText.Get()) text->SetText(std::string(JapaneseDisagree));

@@ -28,7 +28,7 @@ public:
         f("_disagreeButton", _disagreeButton);
     }
 
-    void SetText(const std::string& messageText, const std::string& developerText) override;
+    void SetText(std::string_view messageText, std::string_view developerText) override;
     // Completes, 0.1 s checks of real time, once the player answered: true when they agreed. A dialog
     // destroyed before an answer counts as not agreed.
     Engine::Tasks::Task<bool> WaitConsent() override;

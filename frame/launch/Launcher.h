@@ -28,7 +28,7 @@ namespace QZ::QZL {
 
 class Launcher {
 public:
-    Launcher(std::shared_ptr<IAtt> att, std::shared_ptr<PrivacyTrackingConsent> privacyTrackingConsent)
+    Launcher(std::shared_ptr<ATT::IAtt> att, std::shared_ptr<PrivacyTrackingConsent> privacyTrackingConsent)
         : _att(std::move(att)), _privacyTrackingConsent(std::move(privacyTrackingConsent)) {}
     // Runs the sequence as a task of the given owner and calls onCompleted at its end.
     void Initialize(Engine::Runtime& runtime, Engine::LifetimeToken owner, std::function<void()> onCompleted);
@@ -36,13 +36,13 @@ public:
 private:
     Engine::Tasks::Task<> Run(Engine::Runtime& runtime, std::function<void()> onCompleted);
 
-    std::shared_ptr<IAtt> _att;
+    std::shared_ptr<ATT::IAtt> _att;
     std::shared_ptr<PrivacyTrackingConsent> _privacyTrackingConsent;
 };
 
 class LauncherBase : public Engine::Component {
 public:
-    class DummyAtt final : public IAtt {
+    class DummyAtt final : public ATT::IAtt {
     public:
         Engine::Tasks::Task<bool> ShowAtt() override { co_return false; }
     };
@@ -56,7 +56,7 @@ public:
     void Start() override;
 
 protected:
-    virtual std::shared_ptr<IAtt> GetAtt() { return std::make_shared<DummyAtt>(); }
+    virtual std::shared_ptr<ATT::IAtt> GetAtt() { return std::make_shared<DummyAtt>(); }
     virtual std::vector<std::shared_ptr<PTT::IPrivacyTrackingTool>> GetPrivacyTrackingTools() { return {}; }
     virtual void OnInitialized() {}
 

@@ -80,7 +80,7 @@ void PrivacyTrackingConsent::OptOut() {
 
 Engine::Tasks::Task<std::optional<PrivacyTrackingConsent::TrackingResponse>> PrivacyTrackingConsent::RequestTracking() {
     Engine::Log& log = _platform.runtime->GetLog();
-    if (!_developerInfo || !_platform.http || !PTT::PrivacyTrackingDeveloperInfo::IsHostName(_developerInfo->Domain())) {
+    if (!_developerInfo || !_platform.http || !Engine::Http::HttpClient::IsHostName(_developerInfo->Domain())) {
         log.Warning("#QZL: no consent server is set; tracking takes its default");
         co_return std::nullopt;
     }

@@ -26,20 +26,6 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 
 }  // namespace
 
-bool PrivacyTrackingDeveloperInfo::IsHostName(std::string_view host) {
-    const std::size_t colon = host.find(':');
-    const std::string_view name = host.substr(0, colon);
-    if (name.empty() || name.size() > 253) return false;
-    for (char c : name)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-')) return false;
-    if (colon == std::string_view::npos) return true;
-    const std::string_view port = host.substr(colon + 1);
-    if (port.empty() || port.size() > 5) return false;
-    for (char c : port)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
 bool PrivacyTrackingDeveloperInfo::IsReservedHost(std::string_view host) {
     std::string name(host.substr(0, host.find(':')));
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -50,7 +36,7 @@ bool PrivacyTrackingDeveloperInfo::IsReservedHost(std::string_view host) {
 }
 
 bool PrivacyTrackingDeveloperInfo::Validate(const std::string& path, Engine::Log& log) const {
-    if (IsHostName(_domain)) return true;
+    if (Engine::Http::HttpClient::IsHostName(_domain)) return true;
     log.Error(path + ": \"_domain\" is not a host name");
     return false;
 }

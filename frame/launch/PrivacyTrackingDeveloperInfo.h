@@ -53,7 +53,6 @@ public:
     // Whether a link in the consent dialog may be opened: an https address of one of the two pages.
     bool IsDeveloperLink(std::string_view url) const;
 
-    static bool IsHostName(std::string_view host);
     // A name under a top-level domain reserved never to resolve (".example", ".invalid", ".test"):
     // the placeholder of a project without a consent server, which is then not asked at all.
     static bool IsReservedHost(std::string_view host);
