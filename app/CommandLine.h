@@ -15,8 +15,10 @@ struct CommandLine {
     std::optional<std::string> launchLink; // a vellumcrest:// link
     std::optional<std::string> assets;     // the resource folder
     std::optional<std::string> scene;      // open this scene file instead of the game
+    std::optional<std::string> frameStats; // write each frame's times here (CSV)
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;  // --size: the window is exactly that, not fitted to the screen
     bool help = false;
 };
 
