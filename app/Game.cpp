@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 
@@ -100,8 +101,18 @@ int Game::Run() {
         stats << "frame,update_ms,physics_ms,render_ms,total_ms\n";
     }
     int frame = 0;
+    bool firstSceneSeen = false;
+    Engine::Renderer& renderer = _presentation->GetRenderer();
     auto step = [&] {
         rt.Step();
+        if (!firstSceneSeen && renderer.HasDrawnScene()) {
+            // On the monotonic clock, so that a launcher can tell how long the start took.
+            firstSceneSeen = true;
+            char line[96];
+            std::snprintf(line, sizeof line, "Game: first scene frame shown at %.6f s (monotonic clock)",
+                          std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+            rt.GetLog().Info(line);
+        }
         if (!stats) return;
         const Engine::FrameTimings& t = rt.LastFrameTimings();
         char line[128];
@@ -114,7 +125,6 @@ int Game::Run() {
     for (int i = 0; (frames == 0 || i < frames) && !rt.QuitRequested(); ++i) step();
     // A scene takes a few frames to load: a screenshot waits for the first frame a camera drew
     // rather than save the black screen before it.
-    Engine::Renderer& renderer = _presentation->GetRenderer();
     for (int i = 0; _options.screenshot && !renderer.HasDrawnScene() && i < MaxFramesToFirstScene && !rt.QuitRequested(); ++i)
         step();
     int code = 0;

@@ -23,7 +23,11 @@ Audio::Audio(const Time& time, Log& log, AudioOptions options) : _time(time), _l
         return;
     }
     _backend = MakeSilentAudioBackend();
-    _opening = std::async(std::launch::async, open);
+    _opening = std::async(std::launch::async, [open] {
+        Opened opened = open();
+        ReleaseAudioThreadState();
+        return opened;
+    });
 }
 
 Audio::~Audio() {

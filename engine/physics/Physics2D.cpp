@@ -346,7 +346,9 @@ void Physics2D::Impl::DestroyFixtures(ColliderRecord& r) {
         host->SetEnabled(enabled);
     });
     r.fixtures.clear();
-    host->SetAwake(awake);
+    // A body that keeps other shapes has to find their contacts again, which a sleeping body never
+    // does: it wakes, as when anything else about it changes.
+    host->SetAwake(awake || host->GetFixtureList() != nullptr);
 }
 
 void Physics2D::Impl::Watch(ColliderRecord& r, bool watch) {

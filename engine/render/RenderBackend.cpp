@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <string_view>
 #include <optional>
 #include <set>
@@ -267,9 +269,22 @@ std::unique_ptr<RenderBackend> RenderBackend::CreateOffscreen(int width, int hei
 
 namespace {
 
+// Linux exposes every GPU with a driver as a render node; without one, OpenGL could only be
+// rasterised on the CPU, and starting it (tens of milliseconds) to find that out is not worth it.
+bool HasRenderNode() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 // Whether the window's renderer rasterises on the CPU: SDL's own software renderer, or OpenGL served
 // by a software rasteriser (Mesa's llvmpipe, softpipe or swrast, as under Xvfb or on a machine
-// without a GPU driver). VC_RENDERER=software or VC_RENDERER=gpu overrides the probe.
+// without a GPU driver).
 bool RasterisesInSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
@@ -296,9 +311,10 @@ std::unique_ptr<RenderBackend> RenderBackend::CreateForWindow(std::shared_ptr<Wi
     impl->log = &log;
     impl->window = std::move(window);
     SDL_Window* sdlWindow = impl->window->GetImpl().window;
+    // VC_RENDERER=gpu or VC_RENDERER=software overrides the choice.
     const char* choice = std::getenv("VC_RENDERER");
     const std::string_view wanted = choice ? choice : "";
-    if (wanted != "software") {
+    if (wanted == "gpu" || (wanted != "software" && HasRenderNode())) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         impl->renderer = SDL_CreateRenderer(sdlWindow, -1, flags);
         if (impl->renderer && wanted != "gpu" && RasterisesInSoftware(impl->renderer)) {
@@ -310,7 +326,9 @@ std::unique_ptr<RenderBackend> RenderBackend::CreateForWindow(std::shared_ptr<Wi
         }
     }
     // No GPU: our own software path draws into a surface that is copied to the window's surface,
-    // far cheaper than OpenGL rasterised on the CPU.
+    // far cheaper than OpenGL rasterised on the CPU. SDL would put an OpenGL texture behind the window
+    // surface unless told not to.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = 0, h = 0;
     SDL_GetWindowSize(sdlWindow, &w, &h);
     if (!impl->MakeSoftwareSurface(w, h)) {
