@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     }
     parsed.options->assets = assets.path.string();
     App::Game game(*parsed.options);
+    if (!game.DataProblem().empty()) return game.RefuseToStart();
     if (parsed.options->scene) {
         if (!game.Runtime().Scenes().LoadScene(*parsed.options->scene)) return 1;
     } else {
