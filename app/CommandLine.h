@@ -16,9 +16,11 @@ struct CommandLine {
     std::optional<std::string> assets;     // the resource folder
     std::optional<std::string> scene;      // open this scene file instead of the game
     std::optional<std::string> consentHost;  // ask this consent server (host[:port]) instead
+    std::optional<std::string> frameStats; // write each frame's times here (CSV)
     bool fromNotification = false;         // launched by tapping the comeback notification
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;  // --size: the window is exactly that, not fitted to the screen
     bool help = false;
 };
 
