@@ -81,6 +81,7 @@ Game::Game(const CommandLine& options) : _options(options) {
     po.width = options.width;
     po.height = options.height;
     if (options.screenshot) po.screenshotPath = *options.screenshot;
+    if (options.screenshots) po.screenshotPath = std::filesystem::path(options.screenshots->folder) / "stage.png";
     // Portrait, as designed: the window fits a laptop's screen, and a wider one shows only the play area.
     if (!options.sizeGiven) po.maxScreenHeightShare = 0.9f;
     po.playAreaAspect = PlayAreaAspect;

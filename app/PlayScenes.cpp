@@ -28,6 +28,7 @@
 #include "frame/scene/GameScenarioDomain.h"
 #include "frame/scene/GameSceneHolder.h"
 #include "frame/scene/SceneManageDomain.h"
+#include "frame/state/GameSettings.h"
 #include "gameplay/drawline/DrawnLinePresenter.h"
 #include "gameplay/input/VellumcrestInputDomain.h"
 #include "gameplay/stage/SceneDisposer.h"
@@ -53,7 +54,10 @@ public:
         while (_count < 1000 && resources.Exists("Stages/stage" + std::to_string(_count + 1))) ++_count;
     }
     bool Completed() const override { return true; }
-    int GetLoadStageIndex() override { return _count > 0 ? (_progress->GetProgress() - 1) % _count + 1 : 1; }
+    int GetLoadStageIndex() override {
+        if (Core::GameSettings::StageIndex != 0) return Core::GameSettings::StageIndex;
+        return _count > 0 ? (_progress->GetProgress() - 1) % _count + 1 : 1;
+    }
     void ResetRandomStageIndex() override {}
 
 private:

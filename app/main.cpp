@@ -6,6 +6,9 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/PlayScenes.h"
+#if VC_DEV_TOOLS
+#include "app/DeveloperTools.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -31,6 +34,15 @@ int main(int argc, char** argv) {
         if (!game.Runtime().Scenes().LoadScene(*parsed.options->scene)) return 1;
     } else {
         App::StartPlayScenes(game);
+#if VC_DEV_TOOLS
+        App::PlaceDeveloperTools(game);
+        if (const auto& run = parsed.options->screenshots) return App::RunScreenshots(game, run->from, run->to, run->folder);
+#else
+        if (parsed.options->screenshots) {
+            std::fprintf(stderr, "vellumcrest: --screenshots needs a developer build (cmake --preset dev)\n");
+            return 2;
+        }
+#endif
     }
     return game.Run();
 }

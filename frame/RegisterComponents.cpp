@@ -3,6 +3,10 @@
 #include "engine/data/ComponentRegistry.h"
 #include "frame/fade/RegisterFadeComponents.h"
 #include "frame/launch/RegisterLaunchComponents.h"
+#if VC_DEV_TOOLS
+#include "frame/devtools/AutoScreenShotTaker.h"
+#include "frame/devtools/DebugWindowUiPresenter.h"
+#endif
 #include "frame/localization/RegisterLocalizationComponents.h"
 #include "frame/offline/RegisterOfflineComponents.h"
 #include "frame/phase/VellumcrestGamePhaseTrigger.h"
@@ -17,6 +21,11 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     RegisterOfflineComponents(registry);
     RegisterFadeComponents(registry);
     RegisterLaunchComponents(registry);
+#if VC_DEV_TOOLS
+    registry.Register<Hacking::Presenter::DebugWindowPresenter>();
+    registry.Register<VCT::Presenter::DebugWindowUiPresenter>();
+    registry.Register<Tool::AutoScreenShotTaker>();
+#endif
 }
 
 }  // namespace Frame

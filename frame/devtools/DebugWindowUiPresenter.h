@@ -10,9 +10,11 @@
 #include "contracts/frame/IStageProgressController.h"
 #include "contracts/progression/IWardrobe.h"
 #include "engine/core/Named.h"
+#include "engine/data/TemplateRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace VCT::Presenter {
