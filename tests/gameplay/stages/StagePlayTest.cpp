@@ -18,13 +18,13 @@
 #include "engine/data/Template.h"
 #include "gameplay/player/PlayerPresenter.h"
 #include "gameplay/stage/StageDomain.h"
+#include "tests/gameplay/stages/StagePlay.h"
 #include "tests/support/StageHarness.h"
 
-namespace {
+namespace StagePlayTest {
 
 using Testing::StageHarness;
 using VCT::Definition::VellumcrestGamePhase;
-using Stroke = std::vector<Engine::Vector2>;
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 // Seconds the finger takes from one listed point to the next: a steady drag, a point every frame.
@@ -32,14 +32,7 @@ constexpr double SecondsPerPoint = 0.1;
 constexpr double MaxPlaySeconds = 20.0;
 constexpr double RetryDelaySeconds = 1.5;
 
-struct StageCase {
-    int stage;
-    std::vector<Stroke> goodStrokes;  // what saves the character
-    std::vector<Stroke> uselessStrokes;  // drawn, but where it does not help
-    const char* answer;  // the idea of the good strokes, for the reader and the failure messages
-
-    friend void PrintTo(const StageCase& c, std::ostream* os) { *os << "stage" << c.stage << " (" << c.answer << ")"; }
-};
+namespace {
 
 // World units; the ground of every stage is at y = -2.5 and the character's head at about -1.47.
 const std::vector<StageCase> Stages = {
@@ -75,8 +68,9 @@ const std::vector<StageCase> Stages = {
      "a stake in the slot that the walker cannot pass"},
 };
 
-// The harness with the selected skin's model bound, as the game scene's installer binds it.
-Testing::StageHarnessOptions WithCharacterModel(std::vector<std::filesystem::path> extraRoots = {}) {
+}  // namespace
+
+Testing::StageHarnessOptions WithCharacterModel(std::vector<std::filesystem::path> extraRoots) {
     Testing::StageHarnessOptions options;
     options.extraAssetRoots = std::move(extraRoots);
     options.installScene = [](Engine::DI::Container& scene) {
@@ -86,6 +80,8 @@ Testing::StageHarnessOptions WithCharacterModel(std::vector<std::filesystem::pat
     };
     return options;
 }
+
+namespace {
 
 std::vector<VCT::Presenter::PlayerPresenter*> Characters(StageHarness& h) {
     return h.Runtime().FindObjectsOfType<VCT::Presenter::PlayerPresenter>();
@@ -103,11 +99,7 @@ void StartAndDraw(StageHarness& h, const std::string& path, const std::vector<St
     ASSERT_TRUE(h.Stage().SimulationStarted());
 }
 
-class StagePlay : public ::testing::TestWithParam<StageCase> {
-protected:
-    std::string Path() const { return "Stages/stage" + std::to_string(GetParam().stage); }
-    StageHarness h{WithCharacterModel()};
-};
+}  // namespace
 
 TEST_P(StagePlay, TheGoodStrokesSaveTheCharacterAndTheStageIsCleared) {
     const StageCase& c = GetParam();
@@ -153,10 +145,9 @@ TEST_P(StagePlay, AUselessStrokeLetsTheHazardHitAndTheStageRetriesOnce) {
     EXPECT_EQ(h.Screen().GameClearCalls(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltIn, StagePlay, ::testing::ValuesIn(Stages),
-                         [](const ::testing::TestParamInfo<StageCase>& info) {
-                             return "Stage" + std::to_string(info.param.stage);
-                         });
+INSTANTIATE_TEST_SUITE_P(BuiltIn, StagePlay, ::testing::ValuesIn(Stages), StageName);
+
+namespace {
 
 // A hand-written stage with a fault of each kind: a value of the wrong type, a reference to no
 // object, a template that does not exist, a hazard without its target, a zero move duration and a
@@ -196,3 +187,4 @@ TEST(BrokenStage, EachFaultIsLoggedWithItsFieldAndTheRestOfTheStageStillPlays) {
 }
 
 }  // namespace
+}  // namespace StagePlayTest
