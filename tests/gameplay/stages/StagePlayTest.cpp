@@ -87,15 +87,19 @@ std::vector<VCT::Presenter::PlayerPresenter*> Characters(StageHarness& h) {
     return h.Runtime().FindObjectsOfType<VCT::Presenter::PlayerPresenter>();
 }
 
-// Loads the stage, leaves the title with a tap in the sky and draws the strokes.
-void StartAndDraw(StageHarness& h, const std::string& path, const std::vector<Stroke>& strokes) {
+// Loads the stage, leaves the title with a tap in the sky and draws the strokes. `started` gets the
+// time the first stroke was finished, which starts the simulation.
+void StartAndDraw(StageHarness& h, const std::string& path, const std::vector<Stroke>& strokes, double* started = nullptr) {
     ASSERT_NE(h.LoadStage(path), nullptr) << path;
     h.RunFrames(2);
     ASSERT_FALSE(Characters(h).empty()) << path << " places no character";
     h.Tap({0.0f, 4.2f});
     ASSERT_EQ(h.Phase(), VellumcrestGamePhase::Playing);
     ASSERT_FALSE(h.Stage().SimulationStarted()) << "the tap that leaves the title is not a stroke";
-    for (const Stroke& stroke : strokes) ASSERT_NE(h.DrawStroke(stroke, SecondsPerPoint), nullptr) << "a stroke was refused";
+    for (const Stroke& stroke : strokes) {
+        ASSERT_NE(h.DrawStroke(stroke, SecondsPerPoint), nullptr) << "a stroke was refused";
+        if (started && &stroke == &strokes.front()) *started = h.Now();
+    }
     ASSERT_TRUE(h.Stage().SimulationStarted());
 }
 
@@ -103,8 +107,8 @@ void StartAndDraw(StageHarness& h, const std::string& path, const std::vector<St
 
 TEST_P(StagePlay, TheGoodStrokesSaveTheCharacterAndTheStageIsCleared) {
     const StageCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(StartAndDraw(h, Path(), c.goodStrokes));
-    const double drawn = h.Now();
+    double drawn = 0;
+    ASSERT_NO_FATAL_FAILURE(StartAndDraw(h, Path(), c.goodStrokes, &drawn));
 
     bool hit = false;
     const bool cleared = h.RunUntil([&] {
