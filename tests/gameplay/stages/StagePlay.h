@@ -9,20 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Math.h"
+#include "tests/support/StageAnswers.h"
 #include "tests/support/StageHarness.h"
 
 namespace StagePlayTest {
 
 using Stroke = std::vector<Engine::Vector2>;
 
-struct StageCase {
-    int stage;
-    std::vector<Stroke> goodStrokes;  // what saves the character
-    std::vector<Stroke> uselessStrokes;  // drawn, but where it does not help
-    const char* answer;  // the idea of the good strokes, for the reader and the failure messages
-
-    friend void PrintTo(const StageCase& c, std::ostream* os) { *os << "stage" << c.stage << " (" << c.answer << ")"; }
-};
+using Testing::StageCase;
 
 // The harness with the selected skin's model bound, as the game scene's installer binds it.
 Testing::StageHarnessOptions WithCharacterModel(std::vector<std::filesystem::path> extraRoots = {});
