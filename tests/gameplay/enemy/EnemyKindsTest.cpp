@@ -397,5 +397,44 @@ INSTANTIATE_TEST_SUITE_P(Tags, Deaths, ::testing::ValuesIn(DeathCases()), [](con
     return std::string(info.param.kind.name) + info.param.tag + (info.param.hits == 1 ? "Once" : "Twice");
 });
 
+// A kind whose scene fields were left empty (a template still being authored) must not take the game
+// down: every missing part is skipped, and the kind still finishes and dies.
+class BareKind : public EnemyKinds, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BareKind, WithoutItsSceneFieldsItStillFinishesAndDies) {
+    const std::string type = GetParam();
+    Ground(0);
+    auto& character = rt.CreateGameObject("Character");
+    character.GetTransform().SetPosition({-2, 0, 0});
+    character.AddComponent<VCT::Presenter::PlayerPresenter>();
+    const bool flying = type == "DevilPresenter";
+    nlohmann::json components = {{{"type", "Rigidbody2D"}, {"mass", 40}, {"constraints", "FreezeRotation"}},
+                                 {{"type", "BoxCollider2D"}, {"size", {0.5, 0.9}}, {"offset", {0, 0.45}}},
+                                 {{"type", type}}};
+    if (flying) components[2]["_fieldMover"] = {{"$ref", ""}};
+    components.push_back({{"type", "FieldMoverPresenter"}, {"_flying", flying}});
+    Engine::GameObject& enemy = Build(nlohmann::json{{"name", "Bare"}, {"transform", {{"position", {1, flying ? 1.5 : 0, 0}}}},
+                                                     {"components", components}, {"children", {{{"name", "Model"}}}}});
+    auto& hazard = Get<VCT::Presenter::IEnemy>(enemy);
+    StartSimulation();
+    ASSERT_TRUE(RunUntil([&] { return hazard.FinishAction(); }, 5)) << "its flow finishes with nothing to drive";
+    for (const char* tag : {"Spike", "Bomb"}) {
+        auto& box = Box({1, 3}, {0.3f, 0.3f}, tag);
+        if (std::string(tag) == "Bomb") box.AddComponent<VCT::Presenter::BombPresenter>();
+        RunSeconds(1.5);
+    }
+    EXPECT_TRUE(hazard.FinishAction());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BareKind,
+    ::testing::Values("ArcherPresenter", "GunEnemyPresenter", "BoomerangAgentPresenter", "NinjaPresenter", "SwordEnemyPresenter",
+                      "BoxerPresenter", "ChunLiPresenter", "CavalryPresenter", "InfantryPresenter", "MurderPresenter", "LionPresenter",
+                      "ZombiePresenter", "SkeletonPresenter", "AttackEnemyPresenter", "ChiteijinPresenter", "WolfPresenter",
+                      "CerberusPresenter", "FossilPresenter", "HorsePresenter", "DeerPresenter", "KangarooPresenter", "KoalaPresenter",
+                      "CrabPresenter", "MolePresenter", "CrocodilePresenter", "ScorpionPresenter", "CarPresenter", "CoffinPresenter",
+                      "DevilPresenter"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 }  // namespace
 }  // namespace HazardTest
