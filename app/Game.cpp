@@ -4,10 +4,18 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/core/Application.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
+#include "engine/di/PlatformContainer.h"
+#include "engine/haptic/HapticFeedbackPlugin.h"
+#include "engine/haptic/VibrationPlugin.h"
+#include "engine/localization/Localization.h"
+#include "engine/network/Reachability.h"
+#include "engine/remote/RemoteSettingsClient.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics3D.h"
@@ -41,6 +49,8 @@ Game::Game(const CommandLine& options) : _options(options) {
     std::filesystem::path assets = options.assets ? std::filesystem::path(*options.assets) : Engine::Resources::DefaultAssetRoot();
     _resources = &rt.AddSystem(std::make_unique<Engine::Resources>(assets, rt.GetLog()));
     _registry = &rt.AddSystem(std::make_unique<Engine::ComponentRegistry>());
+    auto& localization = rt.AddSystem(std::make_unique<Engine::Localization>(*_resources, rt.GetLog()));
+    auto& application = rt.AddSystem(std::make_unique<Engine::Application>(std::string(Version)));
     rt.AddSystem(std::make_unique<Engine::SceneLoader>(rt));
     Engine::RegisterTemplateLoader(*_resources);
     Engine::RegisterRenderLoaders(*_resources);
@@ -74,6 +84,26 @@ Game::Game(const CommandLine& options) : _options(options) {
     ao.useDevice = !options.headless;
     rt.AddSystem(std::make_unique<Engine::Audio>(rt.GetTime(), rt.GetLog(), ao));
     rt.AddSystem(std::make_unique<Engine::AnimationSystem>(rt.GetTime()));
+
+    application.SetScreenSize(options.width, options.height);
+    BindPlatformServices(localization);
+}
+
+void Game::BindPlatformServices(Engine::Localization& localization) {
+    Engine::Runtime& rt = *_runtime;
+    auto& c = *rt.AddSystem(std::make_unique<Engine::PlatformContainer>()).Container();
+    c.Bind<Engine::Runtime>().FromInstance(Engine::NonOwning(rt));
+    c.Bind<Engine::Log>().FromInstance(Engine::NonOwning(rt.GetLog()));
+    c.Bind<Engine::Tasks::Scheduler>().FromInstance(Engine::NonOwning(rt.Scheduler()));
+    c.Bind<Engine::PlayerPrefs>().FromInstance(Engine::NonOwning(*_prefs));
+    c.Bind<Engine::Resources>().FromInstance(Engine::NonOwning(*_resources));
+    c.Bind<Engine::Localization>().FromInstance(Engine::NonOwning(localization));
+    c.Bind<Engine::Reachability>().FromInstance(std::make_shared<Engine::Reachability>());
+    // The remote settings are never fetched: every key keeps the local value the game asks with.
+    c.Bind<Engine::RemoteSettingsClient>().FromInstance(
+        std::make_shared<Engine::RemoteSettingsClient>(nlohmann::json::object(), rt.GetLog()));
+    c.Bind<Engine::VibrationPlugin>().FromInstance(std::make_shared<Engine::VibrationPlugin>(rt.GetLog()));
+    c.Bind<Engine::HapticFeedbackPlugin>().FromInstance(std::make_shared<Engine::HapticFeedbackPlugin>(rt.GetLog()));
 }
 
 Game::~Game() {

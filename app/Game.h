@@ -3,6 +3,7 @@
 // window events before the pointer, the pointer before the UI's hit tests.
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "engine/core/Runtime.h"
@@ -12,12 +13,15 @@ class Presentation;
 class FilePlayerPrefs;
 class Resources;
 class ComponentRegistry;
+class Localization;
 }  // namespace Engine
 
 namespace App {
 
 class Game {
 public:
+    static constexpr std::string_view Version = "1.0.0";
+
     explicit Game(const CommandLine& options);
     ~Game();
     Game(const Game&) = delete;
@@ -34,6 +38,9 @@ public:
     int Run();
 
 private:
+    // The engine's services as the game's containers see them (the parent of the root container).
+    void BindPlatformServices(Engine::Localization& localization);
+
     CommandLine _options;
     std::filesystem::path _dataDir;
     std::unique_ptr<Engine::Runtime> _runtime;

@@ -1,10 +1,11 @@
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/PlayScenes.h"
+#include "engine/core/SceneManager.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -18,10 +19,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     App::Game game(*parsed.options);
-    if (parsed.options->scene) {
-        if (!game.Runtime().Scenes().LoadScene(*parsed.options->scene)) return 1;
-    } else {
-        App::StartPlayScenes(game);
-    }
+    // "Root" carries the composition root; installing it loads the first game scene over it.
+    const std::string scene = parsed.options->scene.value_or("Root");
+    if (!game.Runtime().Scenes().LoadScene(scene, Engine::LoadSceneMode::Single)) return 1;
     return game.Run();
 }
