@@ -4,6 +4,7 @@
 #include "progression/effects/ScalingButtonEffectPresenter.h"
 #include "progression/result/ResultPresenters.h"
 #include "progression/title/TitlePresenters.h"
+#include "progression/wallet/CoinAmountTextPresenter.h"
 
 namespace Progression {
 
@@ -25,6 +26,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Register<NextStageButtonPresenter>();
     registry.Register<ResultWindowPresenter>();
     registry.Register<RetryButtonPresenter>();
+    registry.Register<CoinAmountTextPresenter>();
 }
 
 }  // namespace Progression
