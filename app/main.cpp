@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     App::Game game(*parsed.options);
+    if (!game.DataProblem().empty()) return game.RefuseToStart();
     // "Root" carries the composition root; installing it loads the first game scene over it.
     const std::string scene = parsed.options->scene.value_or("Root");
     if (!game.Runtime().Scenes().LoadScene(scene, Engine::LoadSceneMode::Single)) return 1;
