@@ -1,32 +1,20 @@
 #include "progression/RegisterComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
-#include "progression/effects/ScalingButtonEffectPresenter.h"
-#include "progression/result/ResultPresenters.h"
-#include "progression/title/TitlePresenters.h"
+#include "progression/challenge/ChallengeStageAlertTextPresenter.h"
+#include "progression/challenge/ChallengeStageButtonPresenter.h"
+#include "progression/challenge/ChallengeStageRetryButtonPresenter.h"
+#include "progression/RegisterScreenComponents.h"
 #include "progression/wallet/CoinAmountTextPresenter.h"
 
 namespace Progression {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
-    using namespace VCT::Presenter;
-    registry.Register<ScalingButtonEffectPresenter>();
-    registry.Register<AnnotationUiPresenter>();
-    registry.Register<TitleImagePresenter>();
-    registry.Register<TapToStartPresenter>();
-    registry.Register<SettingButtonPresenter>();
-    registry.Register<SettingWindowPresenter>();
-    registry.Register<StageIndexPresenter>();
-    registry.Register<TriggerdFadePresenter>();
-    registry.Register<HapTicButtonPresenter>();
-    registry.Register<CanvasScalePresenter>();
-    registry.Register<GetCoinResultPresenter>();
-    registry.Register<ClearTextEffectPresenter>();
-    registry.Register<HomeButtonPresenter>();
-    registry.Register<NextStageButtonPresenter>();
-    registry.Register<ResultWindowPresenter>();
-    registry.Register<RetryButtonPresenter>();
-    registry.Register<CoinAmountTextPresenter>();
+    RegisterScreenComponents(registry);
+    registry.Register<VCT::Presenter::CoinAmountTextPresenter>();
+    registry.Register<InGame::Presenter::ChallengeStageRetryButtonPresenter>();
+    registry.Register<VCT::Presenter::ChallengeStageAlertTextPresenter>();
+    registry.Register<VCT::Presenter::ChallengeStageButtonPresenter>();
 }
 
 }  // namespace Progression
