@@ -4,7 +4,14 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/ads/AdNetwork.h"
+#include "engine/analytics/Analytics.h"
 #include "engine/core/Application.h"
+#include "engine/core/ApplicationInfo.h"
+#include "engine/core/WallClock.h"
+#include "engine/notifications/LocalNotificationCenter.h"
+#include "engine/settings/AppSettings.h"
+#include "progression/wardrobe/SkinHolder.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
@@ -58,6 +65,7 @@ Game::Game(const CommandLine& options) : _options(options) {
     Engine::RegisterAudioLoaders(*_resources);
     Engine::RegisterAnimationLoaders(*_resources);
     GSM::GameSceneHolder::RegisterLoader(*_resources);
+    Core::Domain::SkinHolder::RegisterLoader(*_resources);
 
     Engine::RegisterPhysicsComponents(*_registry);
     Engine::RegisterRenderComponents(*_registry);
@@ -105,6 +113,27 @@ void Game::BindPlatformServices(Engine::Localization& localization) {
         std::make_shared<Engine::RemoteSettingsClient>(nlohmann::json::object(), rt.GetLog()));
     c.Bind<Engine::VibrationPlugin>().FromInstance(std::make_shared<Engine::VibrationPlugin>(rt.GetLog()));
     c.Bind<Engine::HapticFeedbackPlugin>().FromInstance(std::make_shared<Engine::HapticFeedbackPlugin>(rt.GetLog()));
+    c.Bind<Engine::Random>().FromInstance(Engine::NonOwning(rt.GetRandom()));
+    c.Bind<Engine::ApplicationInfo>().FromInstance(std::make_shared<Engine::ApplicationInfo>());
+    c.Bind<Engine::SystemLocale>().FromInstance(std::make_shared<Engine::SystemLocale>(localization.GetSystemLocale()));
+
+    auto clock = std::make_shared<Engine::SystemWallClock>();
+    c.Bind<Engine::WallClock>().FromInstance(clock);
+    auto settings = std::make_shared<Engine::AppSettings>(
+        _resources->Root() / std::string(Engine::AppSettings::ResourcePath), rt.GetLog());
+    c.Bind<Engine::AppSettings>().FromInstance(settings);
+    c.Bind<Engine::AnalyticsService>().FromInstance(std::make_shared<Engine::AnalyticsService>(_dataDir, *clock, rt.GetLog()));
+    c.Bind<Engine::AttributionSdk>().FromInstance(std::make_shared<Engine::AttributionSdk>(_dataDir, *clock, rt.GetLog()));
+    c.Bind<Engine::LocalNotificationCenter>().FromInstance(
+        std::make_shared<Engine::LocalNotificationCenter>(_dataDir, *clock, rt.GetLog(), false));
+    _clock = clock;
+
+    // The ad-mediation SDK; the launch sequence that starts it after the consent step is not built, so
+    // it starts here.
+    auto& ads = rt.AddSystem(std::make_unique<Engine::AdNetwork>(rt, Engine::AdNetworkOptions::FromSettings(*settings),
+                                                                 !_options.headless));
+    ads.Initialize(settings->String("AdsSdkKey"));
+    c.Bind<Engine::AdNetwork>().FromInstance(Engine::NonOwning(ads));
 }
 
 Game::~Game() {

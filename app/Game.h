@@ -15,6 +15,7 @@ class FilePlayerPrefs;
 class Resources;
 class ComponentRegistry;
 class Localization;
+class WallClock;
 }  // namespace Engine
 
 namespace App {
@@ -48,6 +49,7 @@ private:
     void BindPlatformServices(Engine::Localization& localization);
 
     CommandLine _options;
+    std::shared_ptr<Engine::WallClock> _clock;
     std::filesystem::path _dataDir;
     std::string _dataProblem;
     std::unique_ptr<Engine::Runtime> _runtime;

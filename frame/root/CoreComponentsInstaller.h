@@ -8,6 +8,7 @@
 #include "engine/core/Named.h"
 #include "engine/data/MonoInstaller.h"
 #include "frame/scene/GameSceneHolder.h"
+#include "progression/wardrobe/SkinHolder.h"
 
 namespace Core::Installer {
 
@@ -21,12 +22,16 @@ public:
     template <class F>
     void Fields(F& f) {
         f("_gameSceneHolder", _gameSceneHolder);
+        f("_normalSkins", _normalSkins);
+        f("_specialSkins", _specialSkins);
     }
 
     void InstallBindings(Engine::DI::Container& container) override;
 
 private:
     std::shared_ptr<GSM::GameSceneHolder> _gameSceneHolder;
+    std::shared_ptr<Core::Domain::SkinHolder> _normalSkins;
+    std::shared_ptr<Core::Domain::SkinHolder> _specialSkins;
 };
 
 }  // namespace Core::Installer

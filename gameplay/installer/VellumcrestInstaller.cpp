@@ -12,6 +12,8 @@
 #include "gameplay/screen/VellumcrestScreenDomain.h"
 #include "gameplay/skip/StageSkipDomain.h"
 #include "gameplay/stage/StageDomainBindings.h"
+#include "progression/challenge/ChallengeStageDataDomain.h"
+#include "progression/challenge/ChallengeStageDomain.h"
 
 namespace VCT::Installer {
 
@@ -38,10 +40,16 @@ void VellumcrestInstaller::InstallBindings(Engine::DI::Container& c) {
     c.Bind<Core::Domain::SceneLeaveLatch>().AsCached();
     c.Bind<Domain::VellumcrestInputDomain>().FromMethod(&Domain::VellumcrestInputDomain::Create).AsCached().NonLazy();
     Gameplay::BindStageDomains(c);
+    c.Bind<Domain::IChallengeStage>().To<Domain::ChallengeStageDomain>().AsCached();
     Pending::BindPendingSceneServices(c);
 
     using Core::GameSettings;
-    if (GameSettings::LoadVipStage && !GameSettings::LoadChallengeStage) {
+    if (GameSettings::LoadChallengeStage) {
+        c.Bind<Domain::IStageSkip>().To<Domain::EmptyStageSkipDomain>().AsCached();
+        c.Bind<Domain::IVellumcrestScreen>()
+            .FromMethod(&MakeScreen<Domain::ChallengeStageScreenDomain, Domain::ChallengeStageDataDomain>)
+            .AsCached();
+    } else if (GameSettings::LoadVipStage) {
         c.Bind<Domain::IStageSkip>().To<Domain::StageSkipDomain>().AsCached();
         c.Bind<Domain::IVellumcrestScreen>()
             .FromMethod(&MakeScreen<Domain::VipStageScreenDomain, Vip::Repository::IVipStageClearedRepository>)

@@ -6,6 +6,7 @@
 #include "engine/di/Container.h"
 #include "engine/tasks/Tasks.h"
 #include "frame/state/GameSettings.h"
+#include "progression/challenge/ChallengeStageDataDomain.h"
 
 namespace VCT::Domain {
 
@@ -160,6 +161,38 @@ void NormalStageScreenDomain::NextStage() {
     _c.globalValueDomain->AutoLoad = true;
     auto scenes = _c.sceneController;
     _c.adsController->ShowInterstitial([scenes] { scenes->NextScene(); });
+}
+
+// --- challenge stages --------------------------------------------------------------------------------
+
+ChallengeStageScreenDomain::ChallengeStageScreenDomain(Collaborators collaborators,
+                                                       std::shared_ptr<ChallengeStageDataDomain> challengeStageDataDomain)
+    : VellumcrestScreenDomain(std::move(collaborators)), _challengeStageDataDomain(std::move(challengeStageDataDomain)) {}
+
+void ChallengeStageScreenDomain::GameClear() {
+    _c.banker->AddClearReward();
+    _c.sceneController->GameClear();
+    SetPhase(VellumcrestGamePhase::GameClear);
+    _c.retryCounter->ResetCount();
+    _challengeStageDataDomain->MarkCleared(Core::GameSettings::StageIndex);
+    ShowResultAfter(ShowResultDelaySeconds);
+}
+
+void ChallengeStageScreenDomain::ShowResult() { SetPhase(VellumcrestGamePhase::ShowResult); }
+
+void ChallengeStageScreenDomain::NextStage() {
+    if (Phase() == VellumcrestGamePhase::Retry || !BeginLeaving()) return;
+    SetPhase(VellumcrestGamePhase::Retry);
+    _c.globalValueDomain->AutoLoad = true;
+    _c.retryCounter->ResetCount();
+    _c.sceneController->ChallengeStageMenu();
+}
+
+void ChallengeStageScreenDomain::GoToTitle() {
+    if (!BeginLeaving()) return;
+    SetPhase(VellumcrestGamePhase::WaitStart);
+    _c.retryCounter->ResetCount();
+    _c.sceneController->ChallengeStageMenu();
 }
 
 // --- VIP stages --------------------------------------------------------------------------------------

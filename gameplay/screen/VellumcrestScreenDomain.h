@@ -23,6 +23,8 @@ namespace Engine::Tasks { class Scheduler; }
 
 namespace VCT::Domain {
 
+class ChallengeStageDataDomain;
+
 class VellumcrestScreenDomain : public IVellumcrestScreen,
                                 public std::enable_shared_from_this<VellumcrestScreenDomain> {
 public:
@@ -99,6 +101,21 @@ protected:
 
 private:
     std::shared_ptr<Core::Domain::IRemoteConfig> _remoteConfig;
+};
+
+class ChallengeStageScreenDomain final : public VellumcrestScreenDomain {
+public:
+    ChallengeStageScreenDomain(Collaborators collaborators,
+                               std::shared_ptr<ChallengeStageDataDomain> challengeStageDataDomain);
+    void GameClear() override;
+    void NextStage() override;
+    void GoToTitle() override;
+
+protected:
+    void ShowResult() override;
+
+private:
+    std::shared_ptr<ChallengeStageDataDomain> _challengeStageDataDomain;
 };
 
 class VipStageScreenDomain final : public VellumcrestScreenDomain {

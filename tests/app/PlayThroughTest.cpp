@@ -10,7 +10,7 @@
 #include "contracts/Contracts.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
-#include "frame/root/PendingServices.h"
+#include "engine/ads/AdNetwork.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -36,11 +36,9 @@ TEST(PlayThrough, TitleClearResultNextStageFailRetryAndSkip) {
     GameHarness game;
 
     // The root container's first events, in order.
-    auto analytics = std::dynamic_pointer_cast<Pending::RecordingAnalytics>(
-        game.RootContainer().Resolve<Core::Domain::ISendAnalyticsEvent>());
-    ASSERT_NE(analytics, nullptr);
-    ASSERT_GE(analytics->Events().size(), 3u);
-    EXPECT_EQ((std::vector<std::string>(analytics->Events().begin(), analytics->Events().begin() + 3)),
+    const std::vector<std::string> events = game.AnalyticsEventNames();
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>(events.begin(), events.begin() + 3)),
               (std::vector<std::string>{"dl_version", "level_start", "remote_setting"}));
 
     // The title.
@@ -73,7 +71,7 @@ TEST(PlayThrough, TitleClearResultNextStageFailRetryAndSkip) {
     EXPECT_TRUE(game.Shown("NextButton"));
     game.Screenshot("04_result");
     ASSERT_TRUE(game.TapWidget("CoinButton"));
-    game.RunFrames(3);
+    game.RunSeconds(1.5);  // the rewarded ad plays for a second
     EXPECT_EQ(Coins(game), 30);
 
     Engine::Scene* first = game.TopScene();
@@ -112,7 +110,7 @@ TEST(PlayThrough, TitleClearResultNextStageFailRetryAndSkip) {
     EXPECT_TRUE(game.Shown("SkipButton"));
     game.Screenshot("07_skip");
     ASSERT_TRUE(game.TapWidget("SkipButton"));
-    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::GameClear, 2));
+    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::GameClear, 3));
     EXPECT_EQ(Progress(game), 4);
     EXPECT_EQ(Retries(game), 0);
 }

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "contracts/PhaseConversions.h"
 #include "contracts/frame/IGamePhasePresenter.h"
+#include "engine/ads/AdNetwork.h"
+#include "engine/analytics/Analytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -36,6 +42,17 @@ GameHarness::GameHarness(GameHarnessOptions options) {
     if (const char* frames = std::getenv("VC_E2E_FRAMES")) line.screenshot = (std::filesystem::path(frames) / "last.png").string();
     _game = std::make_unique<App::Game>(line);
     ::unsetenv("VC_FORCE_OFFLINE");
+    if (auto* ads = Runtime().GetSystem<Engine::AdNetwork>()) {
+        Engine::AdNetworkOptions fast;
+        fast.initializeSeconds = 0.1;
+        fast.loadLatencySeconds = 0.1;
+        fast.fillRate = 1;
+        fast.displayFailureRate = 0;
+        fast.interstitialSeconds = 1;
+        fast.rewardedSeconds = 1;
+        ads->SetOptions(fast);
+        ads->SetRecording(true);
+    }
     Runtime().GetLog().SetEcho(false);
     Runtime().GetLog().SetCapture(true);
     Runtime().Scenes().LoadScene(options.scene, Engine::LoadSceneMode::Single);
@@ -132,6 +149,16 @@ void GameHarness::RunScript(int maxFrames) {
     Engine::ScriptedPointer* script = Runtime().GetSystem<Engine::Input>()->Script();
     if (!Runtime().RunUntil([&] { return script->Done(); }, maxFrames))
         ADD_FAILURE() << "GameHarness: the pointer script did not finish in " << maxFrames << " frames";
+}
+
+std::vector<std::string> GameHarness::AnalyticsEventNames() const {
+    std::vector<std::string> names;
+    std::ifstream in(_data.Path() / std::string(Engine::AnalyticsService::FileName));
+    for (std::string line; std::getline(in, line);) {
+        auto json = nlohmann::json::parse(line, nullptr, false);
+        if (json.is_object() && json.contains("name")) names.push_back(json["name"].get<std::string>());
+    }
+    return names;
 }
 
 void GameHarness::Screenshot(std::string_view name) {

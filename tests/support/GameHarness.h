@@ -8,6 +8,8 @@
 //   game.TapWorld({2.5f, 3.5f});             // a tap that lands on no widget leaves the title
 //   game.TapWidget("NextButton");            // a button found by its object's name
 //
+// The simulated ad network fills every request at once and plays every ad for one second.
+//
 // With VC_E2E_FRAMES naming a folder, Screenshot(name) writes "<name>.png" there (and does nothing
 // otherwise).
 #include <filesystem>
@@ -72,6 +74,8 @@ public:
     void DrawStroke(const std::vector<Engine::Vector2>& worldPoints, double secondsPerPoint = 0.1);
 
     void Screenshot(std::string_view name);
+    // The analytics events written so far, by name, in order.
+    std::vector<std::string> AnalyticsEventNames() const;
 
 private:
     void RunScript(int maxFrames);
