@@ -1,11 +1,11 @@
 #include "app/Game.h"
 
+#include "engine/ads/AdNetwork.h"
+#include "engine/analytics/Analytics.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioModule.h"
-#include "engine/ads/AdNetwork.h"
-#include "engine/analytics/Analytics.h"
 #include "engine/core/Application.h"
 #include "engine/core/ApplicationInfo.h"
 #include "engine/core/WallClock.h"
@@ -87,6 +87,14 @@ Game::Game(const CommandLine& options) : _options(options) {
     _presentation->GetPlatform().SetPointerSink(&input);
     auto& events = rt.AddSystem(std::make_unique<Engine::EventSystem>(rt));
     _presentation->GetPlatform().SetTextInputSink(&events);
+    // After the pointer (it takes the taps a full-screen ad covers) and before the game's systems.
+    _appSettings = std::make_shared<Engine::AppSettings>(assets / Engine::AppSettings::ResourcePath, rt.GetLog());
+    _adNetwork = &rt.AddSystem(std::make_unique<Engine::AdNetwork>(rt, Engine::AdNetworkOptions::FromSettings(*_appSettings),
+                                                                   _presentation->HasWindow()));
+    _wallClock = std::make_shared<Engine::SystemWallClock>();
+    _analytics = std::make_shared<Engine::AnalyticsService>(_dataDir, *_wallClock, rt.GetLog());
+    _attribution = std::make_shared<Engine::AttributionSdk>(_dataDir, *_wallClock, rt.GetLog());
+    _notifications = std::make_shared<Engine::LocalNotificationCenter>(_dataDir, *_wallClock, rt.GetLog(), options.fromNotification);
     rt.AddSystem(std::make_unique<Engine::Physics2D>(rt));
     rt.AddSystem(std::make_unique<Engine::Physics3D>(rt));
     Engine::AudioOptions ao;
@@ -117,23 +125,15 @@ void Game::BindPlatformServices(Engine::Localization& localization) {
     c.Bind<Engine::ApplicationInfo>().FromInstance(std::make_shared<Engine::ApplicationInfo>());
     c.Bind<Engine::SystemLocale>().FromInstance(std::make_shared<Engine::SystemLocale>(localization.GetSystemLocale()));
 
-    auto clock = std::make_shared<Engine::SystemWallClock>();
-    c.Bind<Engine::WallClock>().FromInstance(clock);
-    auto settings = std::make_shared<Engine::AppSettings>(
-        _resources->Root() / std::string(Engine::AppSettings::ResourcePath), rt.GetLog());
-    c.Bind<Engine::AppSettings>().FromInstance(settings);
-    c.Bind<Engine::AnalyticsService>().FromInstance(std::make_shared<Engine::AnalyticsService>(_dataDir, *clock, rt.GetLog()));
-    c.Bind<Engine::AttributionSdk>().FromInstance(std::make_shared<Engine::AttributionSdk>(_dataDir, *clock, rt.GetLog()));
-    c.Bind<Engine::LocalNotificationCenter>().FromInstance(
-        std::make_shared<Engine::LocalNotificationCenter>(_dataDir, *clock, rt.GetLog(), false));
-    _clock = clock;
-
-    // The ad-mediation SDK; the launch sequence that starts it after the consent step is not built, so
-    // it starts here.
-    auto& ads = rt.AddSystem(std::make_unique<Engine::AdNetwork>(rt, Engine::AdNetworkOptions::FromSettings(*settings),
-                                                                 !_options.headless));
-    ads.Initialize(settings->String("AdsSdkKey"));
-    c.Bind<Engine::AdNetwork>().FromInstance(Engine::NonOwning(ads));
+    c.Bind<Engine::WallClock>().FromInstance(_wallClock);
+    c.Bind<Engine::AppSettings>().FromInstance(_appSettings);
+    c.Bind<Engine::AnalyticsService>().FromInstance(_analytics);
+    c.Bind<Engine::AttributionSdk>().FromInstance(_attribution);
+    c.Bind<Engine::LocalNotificationCenter>().FromInstance(_notifications);
+    // The ad-mediation SDK is started by the consent step of the launch sequence, which is not built:
+    // it starts here, and the ad layer's first loads are asked again once it is ready.
+    _adNetwork->Initialize(_appSettings->String("AdsSdkKey"));
+    c.Bind<Engine::AdNetwork>().FromInstance(Engine::NonOwning(*_adNetwork));
 }
 
 Game::~Game() {
