@@ -7,6 +7,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/rx/Observable.h"
 #include "engine/core/ApplicationInfo.h"
 #include "engine/core/WallClock.h"
 #include "engine/notifications/LocalNotificationCenter.h"
@@ -130,9 +132,6 @@ void Game::BindPlatformServices(Engine::Localization& localization) {
     c.Bind<Engine::AnalyticsService>().FromInstance(_analytics);
     c.Bind<Engine::AttributionSdk>().FromInstance(_attribution);
     c.Bind<Engine::LocalNotificationCenter>().FromInstance(_notifications);
-    // The ad-mediation SDK is started by the consent step of the launch sequence, which is not built:
-    // it starts here, and the ad layer's first loads are asked again once it is ready.
-    _adNetwork->Initialize(_appSettings->String("AdsSdkKey"));
     c.Bind<Engine::AdNetwork>().FromInstance(Engine::NonOwning(*_adNetwork));
 }
 
@@ -146,6 +145,19 @@ int Game::RefuseToStart() {
     _runtime->GetLog().Error(text);
     _presentation->ShowError(text);
     return 3;
+}
+
+bool Game::Start(const std::string& scene) {
+    Engine::Runtime& rt = *_runtime;
+    if (scene != "Root") return rt.Scenes().LoadScene(scene, Engine::LoadSceneMode::Single) != nullptr;
+    // What the launch sequence does once consent is settled (it is not built yet): start the ad SDK and,
+    // when it is ready, load "Root", whose composition root opens the first game scene.
+    _adNetwork->OnSdkInitialized()
+        .First()
+        .Subscribe([&rt](Engine::Rx::Unit) { rt.Scenes().LoadScene("Root", Engine::LoadSceneMode::Single); })
+        .AddTo(Engine::LifetimeToken{});
+    _adNetwork->Initialize(_appSettings->String("AdsSdkKey"));
+    return true;
 }
 
 int Game::Run() {

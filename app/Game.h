@@ -54,6 +54,10 @@ public:
     // Says so on screen and in the log; answers the exit code.
     int RefuseToStart();
 
+    // Opens the game at "Root" (or another scene file by name): the ad SDK is started first and "Root"
+    // loads when it is ready. False when a named scene cannot be loaded.
+    bool Start(const std::string& scene = "Root");
+
     // Runs frames until the window closes or the frame budget (0 = none) is spent; writes the
     // screenshot when one was asked for. Answers the process exit code.
     int Run();

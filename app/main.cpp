@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
     App::Game game(*parsed.options);
     if (!game.DataProblem().empty()) return game.RefuseToStart();
     // "Root" carries the composition root; installing it loads the first game scene over it.
-    const std::string scene = parsed.options->scene.value_or("Root");
-    if (!game.Runtime().Scenes().LoadScene(scene, Engine::LoadSceneMode::Single)) return 1;
+    if (!game.Start(parsed.options->scene.value_or("Root"))) return 1;
     return game.Run();
 }

@@ -35,15 +35,15 @@ int Retries(GameHarness& game) { return game.RootContainer().Resolve<Core::Domai
 TEST(PlayThrough, TitleClearResultNextStageFailRetryAndSkip) {
     GameHarness game;
 
+    // The title.
+    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::WaitStart));
+    game.RunFrames(3);
     // The root container's first events, in order.
     const std::vector<std::string> events = game.AnalyticsEventNames();
     ASSERT_GE(events.size(), 3u);
     EXPECT_EQ((std::vector<std::string>(events.begin(), events.begin() + 3)),
               (std::vector<std::string>{"dl_version", "level_start", "remote_setting"}));
 
-    // The title.
-    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::WaitStart));
-    game.RunFrames(3);
     EXPECT_TRUE(game.Shown("TitleImage"));
     EXPECT_TRUE(game.Shown("TapToStart"));
     EXPECT_TRUE(game.Shown("SettingButton"));

@@ -55,7 +55,7 @@ GameHarness::GameHarness(GameHarnessOptions options) {
     }
     Runtime().GetLog().SetEcho(false);
     Runtime().GetLog().SetCapture(true);
-    Runtime().Scenes().LoadScene(options.scene, Engine::LoadSceneMode::Single);
+    _game->Start(options.scene);
 }
 
 GameHarness::~GameHarness() = default;
