@@ -59,8 +59,14 @@ public:
     bool Start(const std::string& scene = "Root");
 
     // Runs frames until the window closes or the frame budget (0 = none) is spent; writes the
-    // screenshot when one was asked for. Answers the process exit code.
+    // screenshot when one was asked for, and each frame's times with --frame-stats. Answers the
+    // process exit code.
     int Run();
+
+    // The game is laid out for a 540 x 960 portrait screen.
+    static constexpr float PlayAreaAspect = 540.0f / 960.0f;
+    // How long a screenshot waits for the first scene to draw.
+    static constexpr int MaxFramesToFirstScene = 600;
 
 private:
     // The engine's services as the game's containers see them (the parent of the root container).

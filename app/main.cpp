@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +19,13 @@ int main(int argc, char** argv) {
         std::printf("%s", App::Usage().c_str());
         return 0;
     }
+    const auto assets = App::FindAssetFolder(parsed.options->assets, App::ExecutablePath(argc > 0 ? argv[0] : nullptr),
+                                             App::BuildTreeAssets());
+    if (assets.path.empty()) {
+        std::fprintf(stderr, "vellumcrest: %s\n", assets.error.c_str());
+        return 1;
+    }
+    parsed.options->assets = assets.path.string();
     App::Game game(*parsed.options);
     if (!game.DataProblem().empty()) return game.RefuseToStart();
     // "Root" carries the composition root; installing it loads the first game scene over it.
