@@ -4,6 +4,8 @@
 #include "progression/effects/ScalingButtonEffectPresenter.h"
 #include "progression/result/ResultPresenters.h"
 #include "progression/title/TitlePresenters.h"
+#include "progression/vip/VipStagePresenters.h"
+#include "services/placement/AdPlacementPresenters.h"
 
 namespace Progression {
 
@@ -25,6 +27,14 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     registry.Register<NextStageButtonPresenter>();
     registry.Register<ResultWindowPresenter>();
     registry.Register<RetryButtonPresenter>();
+    registry.Register<InGame::Presenter::VipStageMenuInstaller>();
+    registry.Register<Vip::Presenter::VipStageButtonPresenter>();
+    registry.Register<Vip::Presenter::VipStageMenuPresenter>();
+    registry.Register<Vip::Presenter::BackToTitleButtonPresenter>();
+    registry.Register<Vip::Presenter::VipStageMenuButtonPresenter>();
+    registry.Register<BannerAdsPresenter>();
+    registry.Register<RectangleAdsPresenter>();
+    registry.Register<InGame::Presenter::MediationDebuggerLauncher>();
 }
 
 }  // namespace Progression
