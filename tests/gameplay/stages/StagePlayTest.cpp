@@ -18,6 +18,7 @@
 #include "engine/data/Template.h"
 #include "gameplay/player/PlayerPresenter.h"
 #include "gameplay/stage/StageDomain.h"
+#include "tests/support/StageAnswers.h"
 #include "tests/support/StageHarness.h"
 
 namespace {
@@ -28,52 +29,12 @@ using Stroke = std::vector<Engine::Vector2>;
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 // Seconds the finger takes from one listed point to the next: a steady drag, a point every frame.
-constexpr double SecondsPerPoint = 0.1;
+constexpr double SecondsPerPoint = Testing::AnswerSecondsPerPoint;
 constexpr double MaxPlaySeconds = 20.0;
 constexpr double RetryDelaySeconds = 1.5;
 
-struct StageCase {
-    int stage;
-    std::vector<Stroke> goodStrokes;  // what saves the character
-    std::vector<Stroke> uselessStrokes;  // drawn, but where it does not help
-    const char* answer;  // the idea of the good strokes, for the reader and the failure messages
-
-    friend void PrintTo(const StageCase& c, std::ostream* os) { *os << "stage" << c.stage << " (" << c.answer << ")"; }
-};
-
-// World units; the ground of every stage is at y = -2.5 and the character's head at about -1.47.
-const std::vector<StageCase> Stages = {
-    {1, {{{-0.75f, -2.45f}, {-0.75f, -1.2f}, {0.75f, -1.2f}, {0.75f, -2.45f}}},
-     {{{1.6f, -2.0f}, {2.4f, -2.0f}}},
-     "an arch over the character under the standing rain cloud"},
-    {2, {{{-0.9f, -0.98f}, {0.9f, -0.98f}}},
-     {{{-2.3f, -2.2f}, {-1.5f, -2.2f}}},
-     "a roof across the stall's two posts before the passing cloud arrives"},
-    {3, {{{0.9f, -2.45f}, {0.9f, -1.2f}, {1.95f, -1.2f}, {1.95f, -2.45f}}},
-     {{{-1.0f, 2.0f}, {-0.3f, 2.0f}}},
-     "a box over the character, its far side against the cliff, that takes the cannon shell"},
-    {4, {{{-0.7f, -2.45f}, {-0.2f, -1.2f}, {0.3f, -2.45f}}},
-     {{{1.8f, 1.0f}, {2.4f, 1.0f}}},
-     "a tent between the dynamite and the character"},
-    {5, {{{-1.3f, -0.62f}, {-0.6f, -0.62f}, {2.2f, -2.45f}}},
-     {{{1.6f, -2.2f}, {2.4f, -2.2f}}},
-     "a lean-to from the wall top to the ground that sends the dropped crate aside"},
-    {6, {{{0.35f, -2.45f}, {0.35f, -1.15f}, {1.45f, -1.15f}, {1.45f, -2.45f}}},
-     {{{1.8f, 2.0f}, {2.4f, 2.0f}}},
-     "a box over the character against the fountain's spray"},
-    {7, {{{0.9f, -2.45f}, {1.1f, -1.9f}, {1.3f, -2.45f}}},
-     {{{-0.2f, 2.0f}, {0.4f, 2.0f}}},
-     "a low fence that stops the popcorn rolling toward the character"},
-    {8, {{{-2.6f, -2.45f}, {-0.75f, -1.8f}, {-0.35f, -1.8f}}},
-     {{{-0.2f, 2.0f}, {0.4f, 2.0f}}},
-     "a ramp over the launch pad, resting on the rock, that rolls the dropped boulder away"},
-    {9, {{{0.2f, -2.45f}, {0.2f, -1.6f}, {0.6f, -1.6f}, {0.6f, -2.45f}}},
-     {{{-0.2f, 2.0f}, {0.4f, 2.0f}}},
-     "a barrier at the foot of the hill that stops the rolling bomb"},
-    {10, {{{0.6f, -3.6f}, {0.6f, -1.2f}}},
-     {{{-2.5f, -2.3f}, {-1.7f, -2.3f}}},
-     "a stake in the slot that the walker cannot pass"},
-};
+using Testing::StageCase;
+const std::vector<StageCase>& Stages = Testing::BuiltInStageAnswers();
 
 // The harness with the selected skin's model bound, as the game scene's installer binds it.
 Testing::StageHarnessOptions WithCharacterModel(std::vector<std::filesystem::path> extraRoots = {}) {
