@@ -1,11 +1,12 @@
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/PlayScenes.h"
+#include "engine/core/SceneManager.h"
 #if VC_DEV_TOOLS
 #include "app/DeveloperTools.h"
 #endif
@@ -30,19 +31,17 @@ int main(int argc, char** argv) {
     parsed.options->assets = assets.path.string();
     App::Game game(*parsed.options);
     if (!game.DataProblem().empty()) return game.RefuseToStart();
-    if (parsed.options->scene) {
-        if (!game.Runtime().Scenes().LoadScene(*parsed.options->scene)) return 1;
-    } else {
-        App::StartPlayScenes(game);
+    // The launcher settles the consent and starts the SDKs, then loads "Root", whose composition root
+    // opens the first game scene.
+    if (!game.Start(parsed.options->scene.value_or("Launcher"))) return 1;
 #if VC_DEV_TOOLS
-        App::PlaceDeveloperTools(game);
-        if (const auto& run = parsed.options->screenshots) return App::RunScreenshots(game, run->from, run->to, run->folder);
+    if (!parsed.options->scene) App::PlaceDeveloperTools(game);
+    if (const auto& run = parsed.options->screenshots) return App::RunScreenshots(game, run->from, run->to, run->folder);
 #else
-        if (parsed.options->screenshots) {
-            std::fprintf(stderr, "vellumcrest: --screenshots needs a developer build (cmake --preset dev)\n");
-            return 2;
-        }
-#endif
+    if (parsed.options->screenshots) {
+        std::fprintf(stderr, "vellumcrest: --screenshots needs a developer build (cmake --preset dev)\n");
+        return 2;
     }
+#endif
     return game.Run();
 }

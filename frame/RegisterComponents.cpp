@@ -11,6 +11,8 @@
 #include "frame/offline/RegisterOfflineComponents.h"
 #include "frame/phase/VellumcrestGamePhaseTrigger.h"
 #include "frame/remote/ObserveRemoteConfigUpdatePresenter.h"
+#include "frame/root/CoreComponentsInstaller.h"
+#include "frame/root/DontDestroier.h"
 
 namespace Frame {
 
@@ -26,6 +28,10 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Register<VCT::Presenter::DebugWindowUiPresenter>();
     registry.Register<Tool::AutoScreenShotTaker>();
 #endif
+    registry.Register<Core::Installer::CoreComponentsInstaller>();
+    registry.Register<Core::Service::DontDestroier>();
+    registry.Register<Core::Presenter::DontDestroyOnLoadPresenter>();
+    registry.Register<InGame::Presenter::CloudServicesInitializer>();
 }
 
 }  // namespace Frame

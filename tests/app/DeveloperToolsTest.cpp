@@ -10,7 +10,6 @@
 #include "app/CommandLine.h"
 #include "app/DeveloperTools.h"
 #include "app/Game.h"
-#include "app/PlayScenes.h"
 #include "contracts/frame/ISceneController.h"
 #include "contracts/frame/IStageProgressController.h"
 #include "engine/core/Runtime.h"
@@ -155,7 +154,7 @@ TEST(ScreenshotRun, FromThreeToFiveWritesThreeDifferentStages) {
     cl.screenshot = (data / "unused.png").string();  // frames are drawn offscreen
     App::Game game(cl);
     game.Runtime().GetLog().SetEcho(false);
-    App::StartPlayScenes(game);
+    game.Start("Launcher");
     EXPECT_EQ(App::RunScreenshots(game, 3, 5, data / "shots"), 0);
     std::vector<std::string> images;
     for (int i : {3, 4, 5}) {

@@ -13,7 +13,6 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/PlayScenes.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Runtime.h"
@@ -118,7 +117,7 @@ Engine::Tasks::Task<> RunToEnd(Engine::Tasks::Task<> task, bool& done) {
 TEST(Launcher, AnOptoutLinkStartsEveryToolOptedOutWithoutAskingAndThenLoadsRoot) {
     Launch launch("vellumcrest://open?a=1&optout=1");
     launch.server.Route(std::string(TrackingPath), Reply{200, R"({"message": "Hello"})"});
-    App::StartPlayScenes(launch.game);
+    launch.game.Start("Launcher");
     Engine::AdNetwork& ads = launch.game.AdNetwork();
     bool rootLoaded = false, adsReadyAtRoot = false;
     launch.Rt().Scenes().RegisterScene("Root", [&](Engine::Scene&) {
@@ -153,7 +152,7 @@ TEST(Launcher, AnAdSdkThatNeverAnswersIsGivenUpOnAndRootStillLoads) {
     never.initializeSeconds = 1e9;
     launch.game.AdNetwork().SetOptions(never);
     launch.Env().adInitializeTimeOutSeconds = 1.0;
-    App::StartPlayScenes(launch.game);
+    launch.game.Start("Launcher");
     bool rootLoaded = false;
     launch.Rt().Scenes().RegisterScene("Root", [&](Engine::Scene&) { return rootLoaded = true; });
     ASSERT_TRUE(launch.RunUntil([&] { return rootLoaded; }));
@@ -164,7 +163,7 @@ TEST(Launcher, AnAdSdkThatNeverAnswersIsGivenUpOnAndRootStillLoads) {
 
 TEST(Launcher, ResumingWithANewLinkChangesTheStoredChoiceButNotTheRunningSdks) {
     Launch launch("vellumcrest://open?optout=0");
-    App::StartPlayScenes(launch.game);
+    launch.game.Start("Launcher");
     bool rootLoaded = false;
     launch.Rt().Scenes().RegisterScene("Root", [&](Engine::Scene&) { return rootLoaded = true; });
     ASSERT_TRUE(launch.RunUntil([&] { return rootLoaded; }));
