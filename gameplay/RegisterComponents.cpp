@@ -1,5 +1,7 @@
 #include "gameplay/RegisterComponents.h"
 
+#include "engine/data/ComponentRegistry.h"
+
 #include "gameplay/character/RegisterCharacterComponents.h"
 #include "gameplay/drawline/RegisterDrawLineComponents.h"
 #include "gameplay/emitter/RegisterEmitterComponents.h"
@@ -7,7 +9,9 @@
 #include "gameplay/enemy/RegisterEnemyComponents.h"
 #include "gameplay/enemy/kinds/RegisterEnemyKinds.h"
 #include "gameplay/feedback/RegisterFeedbackComponents.h"
+#include "gameplay/installer/VellumcrestInstaller.h"
 #include "gameplay/player/RegisterPlayerComponents.h"
+#include "gameplay/skip/StageSkipButtonPresenter.h"
 #include "gameplay/stage/RegisterStageComponents.h"
 
 namespace Gameplay {
@@ -22,6 +26,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     RegisterFeedbackComponents(registry);
     RegisterDrawLineComponents(registry);
     RegisterStageComponents(registry);
+    registry.Register<VCT::Installer::VellumcrestInstaller>();
+    registry.Register<VCT::Presenter::StageSkipButtonPresenter>();
 }
 
 }  // namespace Gameplay
