@@ -1,7 +1,9 @@
 #include "frame/root/PendingServices.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "contracts/Contracts.h"
 #include "engine/core/Log.h"
@@ -21,20 +23,28 @@ namespace {
 
 using Core::Domain::SkinKind;
 
-// The real order's stage when it is authored, otherwise an authored one in turn.
+// The real order's stage when it is authored; otherwise the authored stage at the player's position,
+// so a fresh player meets the authored stages in their order and every one of them is reached.
+// Authored numbers may leave gaps (a range kept for stages not written yet), so every number up to
+// the last normal stage is looked at once, here, and never again.
 class AuthoredStageOrder final : public VCT::Domain::ILoadStageIndexProvider {
 public:
-    AuthoredStageOrder(std::shared_ptr<VCT::Domain::ILoadStageIndexProvider> order, Engine::Runtime& runtime)
-        : _order(std::move(order)), _runtime(runtime) {
+    static constexpr int LastNormalStage = 610;
+
+    AuthoredStageOrder(std::shared_ptr<VCT::Domain::ILoadStageIndexProvider> order,
+                       std::shared_ptr<SDM::IObservableStageProgress> progress, Engine::Runtime& runtime)
+        : _order(std::move(order)), _progress(std::move(progress)), _runtime(runtime) {
         if (auto* resources = runtime.GetSystem<Engine::Resources>())
-            while (_count < 1000 && resources->Exists<Engine::Template>(Path(_count + 1))) ++_count;
+            for (int stage = 1; stage <= LastNormalStage; ++stage)
+                if (resources->Exists<Engine::Template>(Path(stage))) _authored.push_back(stage);
     }
     bool Completed() const override { return _order->Completed(); }
     int GetLoadStageIndex() override {
         const int chosen = _order->GetLoadStageIndex();
-        auto* resources = _runtime.GetSystem<Engine::Resources>();
-        if (_count == 0 || chosen < 1 || !resources || resources->Exists<Engine::Template>(Path(chosen))) return chosen;
-        const int authored = (chosen - 1) % _count + 1;
+        if (_authored.empty() || chosen < 1 || std::binary_search(_authored.begin(), _authored.end(), chosen))
+            return chosen;
+        const int position = std::max(1, _progress ? _progress->GetProgress() : chosen);
+        const int authored = _authored[static_cast<std::size_t>(position - 1) % _authored.size()];
         _runtime.GetLog().Info("Stage " + std::to_string(chosen) + " is not authored yet; playing stage " +
                                std::to_string(authored));
         return authored;
@@ -44,8 +54,9 @@ public:
 private:
     static std::string Path(int stage) { return "Stages/stage" + std::to_string(stage); }
     std::shared_ptr<VCT::Domain::ILoadStageIndexProvider> _order;
+    std::shared_ptr<SDM::IObservableStageProgress> _progress;
     Engine::Runtime& _runtime;
-    int _count = 0;
+    std::vector<int> _authored;  // ascending
 };
 
 class NoSkinOffer final : public VCT::Presenter::IRewardAdsSkin {
@@ -101,6 +112,7 @@ void BindPendingRootServices(Engine::DI::Container& c) {
 
 std::shared_ptr<VCT::Domain::ILoadStageIndexProvider> MakeAuthoredStageOrder(Engine::DI::Container& c) {
     return std::make_shared<AuthoredStageOrder>(c.Instantiate<VCT::Domain::LoadStageIndexProvideDomain>(),
+                                                c.TryResolve<SDM::IObservableStageProgress>(),
                                                 *c.Resolve<Engine::Runtime>());
 }
 
