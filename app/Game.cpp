@@ -32,6 +32,7 @@
 #include "frame/scene/GameSceneHolder.h"
 #include "gameplay/RegisterComponents.h"
 #include "progression/RegisterComponents.h"
+#include "progression/challenge/ChallengeStageMenuDomain.h"
 #include "services/RegisterComponents.h"
 
 namespace App {
@@ -51,7 +52,8 @@ Game::Game(const CommandLine& options) : _options(options) {
     std::filesystem::path assets = options.assets ? std::filesystem::path(*options.assets) : Engine::Resources::DefaultAssetRoot();
     _resources = &rt.AddSystem(std::make_unique<Engine::Resources>(assets, rt.GetLog()));
     _registry = &rt.AddSystem(std::make_unique<Engine::ComponentRegistry>());
-    rt.AddSystem(std::make_unique<Engine::SceneLoader>(rt));
+    auto& sceneLoader = rt.AddSystem(std::make_unique<Engine::SceneLoader>(rt));
+    VCT::Domain::RegisterInstallers(sceneLoader.Installers());
     Engine::RegisterTemplateLoader(*_resources);
     Engine::RegisterRenderLoaders(*_resources);
     Engine::RegisterAudioLoaders(*_resources);

@@ -28,6 +28,8 @@
 #include "frame/scene/GameScenarioDomain.h"
 #include "frame/scene/GameSceneHolder.h"
 #include "frame/scene/SceneManageDomain.h"
+#include "frame/state/GlobalValueDomain.h"
+#include "progression/challenge/ChallengeStageDataDomain.h"
 #include "services/ads/AdsSettings.h"
 #include "gameplay/drawline/DrawnLinePresenter.h"
 #include "gameplay/input/VellumcrestInputDomain.h"
@@ -140,6 +142,8 @@ void BindRoot(Game& game, Engine::DI::Container& c) {
     c.Bind<UniAudioPlayer::IAudioPlayer>().To<UniAudioPlayer::AudioPlayer>().AsSingle();
     c.Bind<Core::Service::ISound>().To<Core::Service::SoundDomain>().AsSingle().NonLazy();
     c.Bind<VCT::Domain::IChallengeStage>().FromInstance(std::make_shared<NoChallengeStage>());
+    c.Bind<Core::Domain::GlobalValueDomain>().AsSingle();
+    c.Bind<VCT::Domain::ChallengeStageDataDomain>().AsSingle();
     c.Bind<VCT::Domain::ILoadStageIndexProvider>().FromMethod([&game](Engine::DI::Container& self) {
         return std::make_shared<CyclingStageIndexProvider>(self.Resolve<SDM::IObservableStageProgress>(), game.Resources());
     }).AsSingle();

@@ -18,6 +18,7 @@
 #include "engine/data/Template.h"
 #include "gameplay/player/PlayerPresenter.h"
 #include "gameplay/stage/StageDomain.h"
+#include "tests/support/ChallengeStageAnswers.h"
 #include "tests/support/StageAnswers.h"
 #include "tests/support/StageHarness.h"
 
@@ -66,7 +67,7 @@ void StartAndDraw(StageHarness& h, const std::string& path, const std::vector<St
 
 class StagePlay : public ::testing::TestWithParam<StageCase> {
 protected:
-    std::string Path() const { return "Stages/stage" + std::to_string(GetParam().stage); }
+    std::string Path() const { return std::string(GetParam().folder) + "/stage" + std::to_string(GetParam().stage); }
     StageHarness h{WithCharacterModel()};
 };
 
@@ -115,6 +116,10 @@ TEST_P(StagePlay, AUselessStrokeLetsTheHazardHitAndTheStageRetriesOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, StagePlay, ::testing::ValuesIn(Stages),
+                         [](const ::testing::TestParamInfo<StageCase>& info) {
+                             return "Stage" + std::to_string(info.param.stage);
+                         });
+INSTANTIATE_TEST_SUITE_P(Challenge, StagePlay, ::testing::ValuesIn(Testing::ChallengeStageAnswers()),
                          [](const ::testing::TestParamInfo<StageCase>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });
