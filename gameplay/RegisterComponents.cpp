@@ -1,12 +1,17 @@
 #include "gameplay/RegisterComponents.h"
 
+#include "engine/data/ComponentRegistry.h"
+
 #include "gameplay/character/RegisterCharacterComponents.h"
 #include "gameplay/drawline/RegisterDrawLineComponents.h"
 #include "gameplay/emitter/RegisterEmitterComponents.h"
 #include "gameplay/emitter/RegisterHazardEmitters.h"
 #include "gameplay/enemy/RegisterEnemyComponents.h"
+#include "gameplay/enemy/kinds/RegisterEnemyKinds.h"
 #include "gameplay/feedback/RegisterFeedbackComponents.h"
+#include "gameplay/installer/VellumcrestInstaller.h"
 #include "gameplay/player/RegisterPlayerComponents.h"
+#include "gameplay/skip/StageSkipButtonPresenter.h"
 #include "gameplay/stage/RegisterStageComponents.h"
 
 namespace Gameplay {
@@ -17,9 +22,12 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     RegisterEmitterComponents(registry);
     RegisterHazardEmitters(registry);
     RegisterEnemyComponents(registry);
+    RegisterEnemyKinds(registry);
     RegisterFeedbackComponents(registry);
     RegisterDrawLineComponents(registry);
     RegisterStageComponents(registry);
+    registry.Register<VCT::Installer::VellumcrestInstaller>();
+    registry.Register<VCT::Presenter::StageSkipButtonPresenter>();
 }
 
 }  // namespace Gameplay

@@ -5,6 +5,7 @@
 #include "progression/challenge/ChallengeStageButtonPresenter.h"
 #include "progression/challenge/ChallengeStageMenuPresenter.h"
 #include "progression/challenge/ChallengeStageRetryButtonPresenter.h"
+#include "progression/RegisterScreenComponents.h"
 #include "progression/skinlist/AdsorptionScrollPresenter.h"
 #include "progression/skinlist/SkinListButtons.h"
 #include "progression/skinlist/SkinListPresenter.h"
@@ -13,6 +14,7 @@
 namespace Progression {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
+    RegisterScreenComponents(registry);
     registry.Register<VCT::Presenter::CoinAmountTextPresenter>();
     registry.Register<InGame::Presenter::ChallengeStageRetryButtonPresenter>();
     registry.Register<VCT::Presenter::ChallengeStageAlertTextPresenter>();

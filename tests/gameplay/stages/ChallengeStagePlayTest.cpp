@@ -1,14 +1,13 @@
-#pragma once
-// The challenge stages (assets/ChallengeStages): two hazards at once where a normal stage has one,
-// and one stroke that must answer both.
+// The challenge stages (assets/ChallengeStages), played as the built-in ones are (StagePlayTest.cpp):
+// two hazards at once where a normal stage has one, and one stroke that must answer both.
 #include <vector>
 
-#include "tests/support/StageAnswers.h"
+#include "tests/gameplay/stages/StagePlay.h"
 
-namespace Testing {
+namespace StagePlayTest {
+namespace {
 
-inline const std::vector<StageCase>& ChallengeStageAnswers() {
-    static const std::vector<StageCase> stages = {
+const std::vector<StageCase> ChallengeStages = {
     {1, {{{-0.75f, -2.45f}, {-0.75f, -1.2f}, {0.75f, -1.2f}, {0.75f, -2.45f}}},
      {{{1.6f, -2.0f}, {2.4f, -2.0f}}},
      "an arch over the character under the standing rain cloud, its side taking the fountain's spray",
@@ -21,8 +20,10 @@ inline const std::vector<StageCase>& ChallengeStageAnswers() {
      {{{-0.2f, 2.0f}, {0.4f, 2.0f}}},
      "an arch over the character: its roof takes the rain, its near leg stops the rolling popcorn",
      "ChallengeStages"},
-    };
-    return stages;
-}
+};
 
-}  // namespace Testing
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Challenge, StagePlay, ::testing::ValuesIn(ChallengeStages), StageName);
+
+}  // namespace StagePlayTest
