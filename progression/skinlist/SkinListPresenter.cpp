@@ -12,6 +12,27 @@ namespace VCT::Presenter {
 using Core::Domain::SkinKind;
 using VCT::Definition::VellumcrestGamePhase;
 
+namespace {
+
+// Fades the object in when its phase is entered and out when it is left.
+void FadeWithPhase(const Engine::Ref<GPM::GamePhaseTriggerBase>& trigger,
+                   const Engine::Ref<Util::CanvasFadePresenter>& fade, Engine::LifetimeToken lifetime) {
+    GPM::GamePhaseTriggerBase* phase = trigger.Get();
+    if (!phase) return;
+    phase->ObservableEnter()
+        .Subscribe([fade](Engine::Rx::Unit) {
+            if (auto* f = fade.Get()) f->FadeIn(SkinListPresenter::FadeSeconds);
+        })
+        .AddTo(lifetime);
+    phase->ObservableExit()
+        .Subscribe([fade](Engine::Rx::Unit) {
+            if (auto* f = fade.Get()) f->FadeOut(SkinListPresenter::FadeSeconds);
+        })
+        .AddTo(lifetime);
+}
+
+}  // namespace
+
 void SkinListPresenter::Inject(Engine::DI::Container& container) {
     _wardrobe = container.Resolve<Core::Domain::IWardrobe>();
     _buyCharacter = container.Resolve<Core::Domain::IBuyCharacter>();
@@ -78,18 +99,7 @@ void CloseSkinListButtonPresenter::Awake() {
         return;
     }
     if (auto* fade = _fadePresenter.Get()) fade->FadeOut(0);
-    if (auto* trigger = _skinListTrigger.Get()) {
-        trigger->ObservableEnter()
-            .Subscribe([this](Engine::Rx::Unit) {
-                if (auto* fade = _fadePresenter.Get()) fade->FadeIn(SkinListPresenter::FadeSeconds);
-            })
-            .AddTo(Lifetime());
-        trigger->ObservableExit()
-            .Subscribe([this](Engine::Rx::Unit) {
-                if (auto* fade = _fadePresenter.Get()) fade->FadeOut(SkinListPresenter::FadeSeconds);
-            })
-            .AddTo(Lifetime());
-    }
+    FadeWithPhase(_skinListTrigger, _fadePresenter, Lifetime());
     if (auto* button = _button.Get())
         button->OnClickAsObservable().Subscribe([screen = _screen] { screen->GoToTitle(); }).AddTo(Lifetime());
 }
@@ -104,18 +114,7 @@ void SkinButtonPresenter::Awake() {
         GetRuntime().GetLog().Error("SkinButtonPresenter on '" + GetGameObject().Name() + "': not injected");
         return;
     }
-    if (auto* trigger = _waitStartTrigger.Get()) {
-        trigger->ObservableEnter()
-            .Subscribe([this](Engine::Rx::Unit) {
-                if (auto* fade = _fadePresenter.Get()) fade->FadeIn(SkinListPresenter::FadeSeconds);
-            })
-            .AddTo(Lifetime());
-        trigger->ObservableExit()
-            .Subscribe([this](Engine::Rx::Unit) {
-                if (auto* fade = _fadePresenter.Get()) fade->FadeOut(SkinListPresenter::FadeSeconds);
-            })
-            .AddTo(Lifetime());
-    }
+    FadeWithPhase(_waitStartTrigger, _fadePresenter, Lifetime());
     if (auto* button = _button.Get())
         button->OnClickAsObservable().Subscribe([screen = _screen] { screen->ShowSkinList(); }).AddTo(Lifetime());
     if (auto* icon = _notificationIcon.Get()) icon->SetActive(_buyCharacter->CanPurchaseSpecialSkin());
