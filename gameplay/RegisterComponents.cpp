@@ -6,7 +6,9 @@
 #include "gameplay/emitter/RegisterHazardEmitters.h"
 #include "gameplay/enemy/RegisterEnemyComponents.h"
 #include "gameplay/feedback/RegisterFeedbackComponents.h"
+#include "gameplay/mechanism/RegisterMechanismComponents.h"
 #include "gameplay/player/RegisterPlayerComponents.h"
+#include "gameplay/scenery/RegisterSceneryComponents.h"
 #include "gameplay/stage/RegisterStageComponents.h"
 
 namespace Gameplay {
@@ -20,6 +22,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     RegisterFeedbackComponents(registry);
     RegisterDrawLineComponents(registry);
     RegisterStageComponents(registry);
+    RegisterMechanismComponents(registry);
+    RegisterSceneryComponents(registry);
 }
 
 }  // namespace Gameplay

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 namespace Engine {
 
@@ -25,6 +26,10 @@ public:
     // A copy of the shared material made on first use, so changes stay on this renderer.
     Material& GetMaterial();
 
+    // Values laid over the material for this renderer alone; the material itself is left as it is.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { _propertyBlock = block; }
+    const MaterialPropertyBlock& GetPropertyBlock() const { return _propertyBlock; }
+
     // Called once per camera that sees the object.
     virtual void Draw(WorldPainter& painter) = 0;
 
@@ -37,6 +42,7 @@ protected:
 
 private:
     bool _ownsMaterial = false;
+    MaterialPropertyBlock _propertyBlock;
 };
 
 // Supplies the TypeName override from the derived class's static TypeName.
