@@ -35,6 +35,7 @@ Game::Game(const CommandLine& options) : _options(options) {
     Engine::Runtime& rt = *_runtime;
 
     _dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : Engine::DefaultDataDirectory();
+    _dataProblem = Engine::DataDirectoryProblem(_dataDir);
     _prefs = std::make_unique<Engine::FilePlayerPrefs>(_dataDir / Engine::PrefsFileName, rt.GetLog());
     rt.SetPlayerPrefs(_prefs.get());
 
@@ -78,6 +79,14 @@ Game::Game(const CommandLine& options) : _options(options) {
 
 Game::~Game() {
     if (_runtime) _runtime->Quit();
+}
+
+int Game::RefuseToStart() {
+    const std::string text = "Your progress cannot be saved: " + _dataProblem +
+                             ". Choose another folder with --data-dir, or fix this one, and start again.";
+    _runtime->GetLog().Error(text);
+    _presentation->ShowError(text);
+    return 3;
 }
 
 int Game::Run() {

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     App::Game game(*parsed.options);
+    if (!game.DataProblem().empty()) return game.RefuseToStart();
     if (parsed.options->scene) {
         if (!game.Runtime().Scenes().LoadScene(*parsed.options->scene)) return 1;
     } else {

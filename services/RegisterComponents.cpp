@@ -1,11 +1,12 @@
 #include "services/RegisterComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "services/notification/NotificationPresenter.h"
 
 namespace Services {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
-    (void)registry;
+    registry.Register<InGame::Presenter::NotificationPresenter>();
 }
 
 }  // namespace Services

@@ -25,13 +25,15 @@ void PropertyBindings::RegisterColor(const std::string& prefix, std::function<st
     auto access = std::make_shared<std::pair<decltype(get), decltype(set)>>(std::move(get), std::move(set));
     constexpr std::array<std::pair<const char*, float Color::*>, 4> channels{
         {{".r", &Color::r}, {".g", &Color::g}, {".b", &Color::b}, {".a", &Color::a}}};
-    for (auto [suffix, channel] : channels)
-        Register(prefix + suffix, [access, channel](GameObject& target, float value) {
+    for (const auto& entry : channels) {
+        float Color::*channel = entry.second;
+        Register(prefix + entry.first, [access, channel](GameObject& target, float value) {
             std::optional<Color> c = access->first(target);
             if (!c) return;
             (*c).*channel = value;
             access->second(target, *c);
         });
+    }
 }
 
 const PropertySetter* PropertyBindings::Find(std::string_view name) const {

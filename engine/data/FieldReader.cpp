@@ -102,8 +102,9 @@ bool Numbers(const nlohmann::json& j, std::size_t min, std::size_t max, float* o
     for (const auto& v : j)
         if (!v.is_number()) return false;
     for (std::size_t i = 0; i < j.size(); ++i) {
-        out[i] = static_cast<float>(j[i].get<double>());
-        if (!std::isfinite(out[i])) return false;
+        const double d = j[i].get<double>();
+        if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+        out[i] = static_cast<float>(d);
     }
     return true;
 }

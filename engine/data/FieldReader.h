@@ -188,7 +188,8 @@ bool ReadValue(const nlohmann::json& j, V& out, ReadContext& ctx, const std::str
     } else if constexpr (std::is_floating_point_v<V>) {
         double v = 0;
         if (!FieldRead::Number(j, v, ctx, ptr)) return false;
-        if (!std::isfinite(static_cast<V>(v))) {
+        // Compared before the cast: a double beyond the type's range has no value there.
+        if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<V>::max()))) {
             ctx.Error(ptr, "number out of range: " + DescribeJson(j));
             return false;
         }

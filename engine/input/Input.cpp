@@ -21,6 +21,13 @@ void Input::PollInput() {
     if (_script) _script->Feed(_time, *this);
     _down = _up = false;
     for (const Event& e : _pending) {
+        if (_interceptor && _interceptor->InterceptPointer(e.kind, e.position)) {
+            if (e.kind == EventKind::Up && _pressed) {
+                _up = true;
+                _pressed = false;
+            }
+            continue;
+        }
         _position = e.position;
         switch (e.kind) {
             case EventKind::Down:
@@ -37,6 +44,10 @@ void Input::PollInput() {
     }
     _pending.clear();
     _held = _pressed;
+}
+
+void Input::CancelPress() {
+    if (_pressed || !_pending.empty()) _pending.push_back({EventKind::Up, _pending.empty() ? _position : _pending.back().position});
 }
 
 void Input::ApplicationPause(bool paused) {

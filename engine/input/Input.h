@@ -15,6 +15,16 @@ namespace Engine {
 class Time;
 class ScriptedPointer;
 
+enum class PointerPhase : std::uint8_t { Down, Move, Up };
+
+// Something drawn over the game that takes the pointer first (a full-screen ad, a banner). An event it
+// takes never reaches the game, except that a press the game holds still ends at the taken release.
+class PointerInterceptor {
+public:
+    virtual ~PointerInterceptor() = default;
+    virtual bool InterceptPointer(PointerPhase phase, Vector2 screen) = 0;
+};
+
 class Input final : public System, public PointerSink {
 public:
     explicit Input(const Time& time);
@@ -37,12 +47,18 @@ public:
     ScriptedPointer& UseScript(std::unique_ptr<ScriptedPointer> script);
     ScriptedPointer* Script() const { return _script.get(); }
 
+    // One at a time; null removes it. The interceptor must outlive its use here (both are runtime systems).
+    void SetInterceptor(PointerInterceptor* interceptor) { _interceptor = interceptor; }
+    PointerInterceptor* Interceptor() const { return _interceptor; }
+    // Ends the press the game holds, at the next PollInput (a window came over it).
+    void CancelPress();
+
     void PollInput() override;
     // A paused application loses the pointer: a press that was held is released.
     void ApplicationPause(bool paused) override;
 
 private:
-    enum class EventKind : std::uint8_t { Down, Move, Up };
+    using EventKind = PointerPhase;
     struct Event {
         EventKind kind;
         Vector2 position;
@@ -50,6 +66,7 @@ private:
 
     const Time& _time;
     std::unique_ptr<ScriptedPointer> _script;
+    PointerInterceptor* _interceptor = nullptr;
     std::vector<Event> _pending;
     bool _pressed = false;  // state after the last latched event
     bool _down = false, _held = false, _up = false;

@@ -54,7 +54,7 @@ void Collider2D::SetIsTrigger(bool trigger) {
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
-    if (Refused(offset.IsFinite(), "offset")) return;
+    if (Refused(PhysicsDetail::InRange(offset), "offset")) return;
     _offset = offset;
     ShapesChanged();
 }

@@ -121,6 +121,14 @@ MassPart MassOf(const b2Shape& shape) {
     return m;
 }
 
+bool InRange(const ColliderShape& s) {
+    if (!PhysicsDetail::InRange(s.radius)) return false;
+    if (s.kind == ColliderShape::Kind::Circle) return PhysicsDetail::InRange(s.center);
+    for (int i = 0; i < std::clamp(s.count, 0, static_cast<int>(s.points.size())); ++i)
+        if (!PhysicsDetail::InRange(s.points[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 // --- the world -------------------------------------------------------------------------------------
@@ -202,7 +210,7 @@ int Physics2D::TouchingContactCount() const {
 void Physics2D::Impl::ReportBadPose(bool& reported, const GameObject& object, std::string_view what) {
     if (reported) return;
     reported = true;
-    log.Warning("Physics2D: '" + object.Name() + "' has a non-finite " + std::string(what) +
+    log.Warning("Physics2D: '" + object.Name() + "' has a non-finite or out-of-range " + std::string(what) +
                 "; the physics keeps its last good pose");
 }
 
@@ -228,7 +236,7 @@ Physics2D::Impl::BodyRecord& Physics2D::Impl::AddBody(Rigidbody2D& component) {
 
     Vector3 p = r.transform->Position();
     Quaternion q = r.transform->Rotation();
-    if (!p.IsFinite() || !IsFinite(q)) {
+    if (!InRange(p) || !IsFinite(q)) {
         ReportBadPose(r.reportedBadPose, component.GetGameObject(), "pose");
         p = {};
         q = {};
@@ -371,7 +379,7 @@ void Physics2D::Impl::Rebuild(ColliderRecord& r) {
     }
     Vector3 position = t.Position();
     Quaternion rotation = t.Rotation();
-    const bool finitePose = position.IsFinite() && IsFinite(rotation);
+    const bool finitePose = InRange(position) && IsFinite(rotation);
     if (!finitePose) ReportBadPose(r.reportedBadPose, c.GetGameObject(), "pose");
     if (owner && r.ownBody) {
         world.DestroyBody(r.ownBody);
@@ -414,7 +422,9 @@ void Physics2D::Impl::Rebuild(ColliderRecord& r) {
     }
 
     const float sx = r.seenScale.x, sy = r.seenScale.y;
-    if (!finitePose || !std::isfinite(sx) || !std::isfinite(sy) || !relPos.IsValid() || !std::isfinite(relAngle)) {
+    const bool usableScale = InRange(sx, MaxPhysicsScale) && InRange(sy, MaxPhysicsScale);
+    if (finitePose && !usableScale) ReportBadPose(r.reportedBadPose, c.GetGameObject(), "scale");
+    if (!finitePose || !usableScale || !relPos.IsValid() || !std::isfinite(relAngle)) {
         // No shapes until the pose is usable again: a scale that never compares equal makes the
         // next step try once more.
         r.seenScale.x = std::numeric_limits<float>::quiet_NaN();
@@ -435,6 +445,11 @@ void Physics2D::Impl::Rebuild(ColliderRecord& r) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&r);
     b2Body* host = r.Host();
     for (const ColliderShape& s : shapes) {
+        if (!InRange(s)) {
+            c.ReportProblem("its geometry reaches past " + std::to_string(MaxPhysicsCoordinate) +
+                            " m; that part has no shape");
+            continue;
+        }
         switch (s.kind) {
             case ColliderShape::Kind::Polygon: {
                 if (s.count < 3 || s.count > MaxPieceVertices) break;
@@ -498,18 +513,31 @@ void Physics2D::Impl::ApplyMass(BodyRecord& r) {
         for (const MassPart& m : parts)
             inertia += m.inertia + m.area * ((m.cx - cx) * (m.cx - cx) + (m.cy - cy) * (m.cy - cy));
         inertia *= mass / area;
+        const double shift = mass * (cx * cx + cy * cy);
+        // The field limits keep these far inside a float; this guards the cast and Box2D's own
+        // products should a limit ever be raised.
+        constexpr double fits = FLT_MAX / 4;
+        if (!(std::fabs(cx) < fits && std::fabs(cy) < fits && inertia < fits && shift < fits)) {
+            if (!r.reportedMass) {
+                r.reportedMass = true;
+                Warn(*r.component, "its mass spread over its shapes does not fit a float; the body does not turn");
+            }
+            body.SetMassData(&data);
+            return;
+        }
         data.center = {static_cast<float>(cx), static_cast<float>(cy)};
         if (inertia > 0 && !body.IsFixedRotation()) {
             // Box2D keeps I - m|c|^2 and insists it stays positive: far from the body's origin that
             // difference can round away, so nudge I up until it survives the same float arithmetic.
-            const float shift = mass * b2Dot(data.center, data.center);
-            float I = static_cast<float>(inertia) + shift;
-            float step = std::max(shift * 1e-6f, FLT_MIN);
-            while (!(I - shift > 0.0f)) {
+            // Each round doubles the nudge, so a few dozen rounds reach any finite shift.
+            const float shiftF = mass * b2Dot(data.center, data.center);
+            float I = static_cast<float>(inertia) + shiftF;
+            float step = std::max(shiftF * 1e-6f, FLT_MIN);
+            for (int round = 0; round < 200 && !(I - shiftF > 0.0f); ++round) {
                 I += step;
                 step *= 2;
             }
-            data.I = I;
+            if (I - shiftF > 0.0f) data.I = I;
         }
     }
     body.SetMassData(&data);
@@ -631,7 +659,7 @@ void Physics2D::Impl::SyncBodies() {
         const Vector3 p = WorldPosition(t);
         const Quaternion q = WorldRotation(t);
         if (p != r.seenPosition || !(q == r.seenRotation)) {
-            if (!p.IsFinite() || !IsFinite(q)) {
+            if (!InRange(p) || !IsFinite(q)) {
                 // Put the transform back where the body is rather than hand Box2D a NaN.
                 ReportBadPose(r.reportedBadPose, r.component->GetGameObject(), "position or rotation");
                 t.SetPosition({r.body->GetPosition().x, r.body->GetPosition().y, r.seenPosition.z});
@@ -702,7 +730,7 @@ void Physics2D::Impl::SyncColliders() {
             const Vector3 p = WorldPosition(t);
             const Quaternion q = WorldRotation(t);
             if (p == r.seenPosition && q == r.seenRotation) continue;
-            if (!p.IsFinite() || !IsFinite(q)) {
+            if (!InRange(p) || !IsFinite(q)) {
                 ReportBadPose(r.reportedBadPose, r.component->GetGameObject(), "position or rotation");
                 continue;
             }

@@ -7,6 +7,14 @@
 
 namespace Engine {
 
+// The largest magnitudes the 2D physics takes. Past them float products inside the solver (a mass
+// times a squared distance, a shape's area) overflow and Box2D's checks can no longer hold, so
+// larger values are refused with a log line: masses in kilograms, coordinates (positions, offsets,
+// sizes, radii, outline points) in metres, and the scale of an object carrying a collider.
+inline constexpr float MaxBodyMass = 1e9f;
+inline constexpr float MaxPhysicsCoordinate = 1e6f;
+inline constexpr float MaxPhysicsScale = 1e4f;
+
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 enum class ForceMode2D { Force = 0, Impulse = 1 };
 enum class CollisionDetectionMode2D { Discrete = 0, Continuous = 1 };

@@ -33,7 +33,7 @@ void Rigidbody2D::ValidateLoadedValues() {
         Warn(*this, std::string(name) + " " + std::to_string(value) + " is not usable; using " + std::to_string(fallback));
         value = fallback;
     };
-    fix(_mass, DefaultMass, std::isfinite(_mass) && _mass > 0, "mass");
+    fix(_mass, DefaultMass, _mass > 0 && _mass <= MaxBodyMass, "mass");
     fix(_gravityScale, 1, std::isfinite(_gravityScale), "gravity scale");
     fix(_drag, 0, std::isfinite(_drag) && _drag >= 0, "drag");
     fix(_angularDrag, 0.05f, std::isfinite(_angularDrag) && _angularDrag >= 0, "angular drag");
@@ -167,7 +167,7 @@ float Rigidbody2D::Rotation() const {
 }
 
 void Rigidbody2D::SetPosition(Vector2 position) {
-    if (Refused(*this, position.IsFinite(), "position")) return;
+    if (Refused(*this, InRange(position), "position")) return;
     Transform& t = GetTransform();
     t.SetPosition({position.x, position.y, t.Position().z});
     if (!_record) return;
@@ -200,7 +200,7 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
-    if (Refused(*this, position.IsFinite(), "move position")) return;
+    if (Refused(*this, InRange(position), "move position")) return;
     if (!_record) {
         SetPosition(position);
         return;

@@ -10,6 +10,10 @@ namespace Engine {
 
 bool Presentation::HasWindow() const { return _platform.GetWindow() != nullptr; }
 
+void Presentation::ShowError(const std::string& text) const {
+    if (const auto& window = _platform.GetWindow()) window->ShowError(_options.title, text);
+}
+
 bool Presentation::SaveScreenshot(const std::filesystem::path& path) { return _renderer.SaveScreenshot(path); }
 
 std::unique_ptr<Presentation> CreatePresentation(Runtime& runtime, PresentationOptions options) {

@@ -30,6 +30,9 @@ public:
     Renderer& GetRenderer() const { return _renderer; }
     const PresentationOptions& Options() const { return _options; }
     bool HasWindow() const;
+    // Shows a message the player must see (an error box over the window); headless, the log's
+    // echo on stderr is the screen.
+    void ShowError(const std::string& text) const;
     // Draws the current frame and writes it as a PNG; false (logged) when nothing is drawn.
     bool SaveScreenshot(const std::filesystem::path& path);
 

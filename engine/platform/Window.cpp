@@ -39,6 +39,10 @@ int Window::Height() const {
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(_impl->window, title.c_str()); }
 
+void Window::ShowError(const std::string& title, const std::string& text) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _impl->window);
+}
+
 std::uint32_t Window::Id() const { return SDL_GetWindowID(_impl->window); }
 
 }  // namespace Engine

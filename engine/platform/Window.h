@@ -29,6 +29,8 @@ public:
     int Width() const;
     int Height() const;
     void SetTitle(const std::string& title);
+    // A modal error box over the window, for what the player must read before the game ends.
+    void ShowError(const std::string& title, const std::string& text) const;
     std::uint32_t Id() const;
 
     struct Impl;

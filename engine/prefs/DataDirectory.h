@@ -16,4 +16,8 @@ std::filesystem::path DefaultDataDirectory();
 // touching the environment. With no usable home either, answers "vellumcrest" in the working folder.
 std::filesystem::path DataDirectoryFor(const char* xdgDataHome, const char* home);
 
+// Why the player's data cannot be kept in `folder`, or empty when it can: the folder must be one
+// (or be creatable where its nearest existing ancestor is a folder) and be writable. Writes nothing.
+std::string DataDirectoryProblem(const std::filesystem::path& folder);
+
 }  // namespace Engine

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -45,9 +47,35 @@ private:
 // An error text, or nothing on success.
 using Failure = std::optional<std::string>;
 
-Failure WriteDurably(const fs::path& path, std::string_view bytes) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (!file.Valid()) return "cannot create " + Quoted(path) + ": " + ErrnoText(errno);
+// A staging name no other file has: "<base>.tmp-<pid>-<n>". Whatever already lies on disk under a
+// staging name (a leftover of a killed save, a folder someone made) is never written through or
+// waited on; `use` makes the file under the name and answers errno, EEXIST meaning try another.
+template <class Use>
+std::variant<fs::path, std::string> StageUnder(const fs::path& base, Use use) {
+    static unsigned counter = 0;
+    const auto salt = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[64];
+        std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%llx", static_cast<long>(::getpid()), salt + ++counter);
+        fs::path candidate = base;
+        candidate += suffix;
+        const int error = use(candidate);
+        if (error == 0) return candidate;
+        if (error != EEXIST) return "cannot create " + Quoted(candidate) + ": " + ErrnoText(error);
+    }
+    return "cannot create a staging file beside " + Quoted(base) + ": every name is taken";
+}
+
+Failure WriteDurably(const fs::path& base, std::string_view bytes, fs::path& staged) {
+    int fd = -1;
+    auto named = StageUnder(base, [&](const fs::path& p) {
+        fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return fd >= 0 ? 0 : errno;
+    });
+    if (auto* error = std::get_if<std::string>(&named)) return std::move(*error);
+    staged = std::get<fs::path>(named);
+    const fs::path& path = staged;
+    FileDescriptor file(fd);
     while (!bytes.empty()) {
         const auto n = ::write(file.Get(), bytes.data(), bytes.size());
         if (n < 0) {
@@ -69,14 +97,6 @@ Failure SyncFolder(const fs::path& folder) {
     return std::nullopt;
 }
 
-// A leftover staging file may still be a hard link to a good save; writing through it would
-// truncate that save, so it is unlinked first.
-Failure RemoveStale(const fs::path& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        return "cannot remove " + Quoted(path) + ": " + ErrnoText(errno);
-    return std::nullopt;
-}
-
 Failure Rename(const fs::path& from, const fs::path& to) {
     if (::rename(from.c_str(), to.c_str()) != 0)
         return "cannot rename " + Quoted(from) + " to " + Quoted(to) + ": " + ErrnoText(errno);
@@ -84,17 +104,23 @@ Failure Rename(const fs::path& from, const fs::path& to) {
 }
 
 struct Missing {};
+// There, but its bytes cannot be had (permissions, an I/O error, not a regular file): nothing says
+// it is damaged, so it is left exactly as it is.
 struct Unreadable {
     std::string reason;
 };
 using ReadResult = std::variant<Missing, std::string, Unreadable>;
 
 ReadResult ReadWhole(const fs::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO or a device under the name cannot stall the open.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!file.Valid()) {
         if (errno == ENOENT || errno == ENOTDIR) return Missing{};
         return Unreadable{"cannot open: " + ErrnoText(errno)};
     }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) return Unreadable{"cannot read: " + ErrnoText(errno)};
+    if (!S_ISREG(info.st_mode)) return Unreadable{"not a regular file"};
     std::string bytes;
     char chunk[16384];
     for (;;) {
@@ -115,12 +141,12 @@ struct Loaded {
 struct Bad {
     std::string reason;
 };
-using LoadResult = std::variant<Missing, Loaded, Bad>;
+using LoadResult = std::variant<Missing, Loaded, Bad, Unreadable>;
 
 LoadResult LoadFile(const fs::path& path) {
     auto read = ReadWhole(path);
     if (std::holds_alternative<Missing>(read)) return Missing{};
-    if (auto* u = std::get_if<Unreadable>(&read)) return Bad{std::move(u->reason)};
+    if (auto* u = std::get_if<Unreadable>(&read)) return std::move(*u);
     auto decoded = DecodePrefs(std::get<std::string>(read));
     if (auto* e = std::get_if<PrefsDecodeError>(&decoded)) return Bad{std::move(e->reason)};
     return Loaded{std::move(std::get<PrefsTable>(decoded))};
@@ -169,10 +195,17 @@ void FilePlayerPrefs::Load() {
 
     // Everything that happened goes into one line, so the player's support log tells the story.
     std::string line = "Preferences file " + Quoted(_file);
-    if (mainMissing)
+    if (mainMissing) {
         line += " is missing";
-    else
+    } else if (auto* unreadable = std::get_if<Unreadable>(&main)) {
+        // It may well be the newest save: never moved, never replaced, so nothing is lost once it
+        // can be read again.
+        _unreadable = true;
+        line += " cannot be read (" + unreadable->reason +
+                "); it is left as it is and will not be overwritten, so nothing played now is saved";
+    } else {
         line += " is corrupt (" + std::get<Bad>(main).reason + "); " + MoveAside(_file);
+    }
 
     bool restored = false;
     if (auto* loaded = std::get_if<Loaded>(&fallback)) {
@@ -182,12 +215,16 @@ void FilePlayerPrefs::Load() {
     } else if (auto* bad = std::get_if<Bad>(&fallback)) {
         line += "; its backup " + Quoted(backup) + " is corrupt too (" + bad->reason + "), " + MoveAside(backup) +
                 "; starting with empty preferences";
+    } else if (auto* unreadable = std::get_if<Unreadable>(&fallback)) {
+        _backupUnreadable = true;
+        line += "; its backup " + Quoted(backup) + " cannot be read either (" + unreadable->reason +
+                ") and is left as it is; starting with empty preferences";
     } else {
         line += "; there is no backup, starting with empty preferences";
     }
     // The main file is gone or bad: the next Save must write it, even with nothing set.
     MarkChanged();
-    if (restored)
+    if (restored && !_unreadable)
         _log.Warning(line);
     else
         _log.Error(line);
@@ -196,24 +233,35 @@ void FilePlayerPrefs::Load() {
 void FilePlayerPrefs::KeepBackupOfMain() {
     // The current main file becomes the backup by a hard link, so no byte of it is rewritten; where
     // links are not supported it is copied instead.
-    const fs::path staged = WithSuffix(".bak.tmp");
-    Failure failed = RemoveStale(staged);
-    if (!failed && ::link(_file.c_str(), staged.c_str()) != 0) {
+    if (_backupUnreadable) return;
+    const fs::path base = WithSuffix(".bak");
+    fs::path staged;
+    Failure failed;
+    auto linked = StageUnder(base, [&](const fs::path& p) { return ::link(_file.c_str(), p.c_str()) == 0 ? 0 : errno; });
+    if (auto* path = std::get_if<fs::path>(&linked)) {
+        staged = *path;
+    } else {
         auto read = ReadWhole(_file);
         if (auto* bytes = std::get_if<std::string>(&read))
-            failed = WriteDurably(staged, *bytes);
+            failed = WriteDurably(base, *bytes, staged);
         else
             failed = "cannot read " + Quoted(_file);
     }
     if (!failed) failed = Rename(staged, BackupFile());
     if (failed) {
-        ::unlink(staged.c_str());
+        if (!staged.empty()) ::unlink(staged.c_str());
         _log.Warning("Preferences: could not keep the last good copy: " + *failed);
     }
 }
 
 bool FilePlayerPrefs::Save() {
     if (!Changed()) return true;
+    if (_unreadable) {
+        if (!std::exchange(_refusalLogged, true))
+            _log.Error("Not saving preferences: " + Quoted(_file) +
+                       " could not be read at start and is kept as it is; fix its permissions and restart");
+        return false;
+    }
 
     const fs::path folder = _file.has_parent_path() ? _file.parent_path() : fs::path(".");
     std::error_code ec;
@@ -224,15 +272,14 @@ bool FilePlayerPrefs::Save() {
         return false;
     }
 
-    const fs::path staged = WithSuffix(".tmp");
-    Failure failed = RemoveStale(staged);
-    if (!failed) failed = WriteDurably(staged, EncodePrefs(Table()));
+    fs::path staged;
+    Failure failed = WriteDurably(_file, EncodePrefs(Table()), staged);
     if (!failed) {
         if (_mainIsGood) KeepBackupOfMain();
         failed = Rename(staged, _file);
     }
     if (failed) {
-        ::unlink(staged.c_str());
+        if (!staged.empty()) ::unlink(staged.c_str());
         _log.Error("Could not save preferences to " + Quoted(_file) + ": " + *failed);
         return false;
     }

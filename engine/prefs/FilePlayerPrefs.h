@@ -3,6 +3,8 @@
 // also saves on pause and on quit). A save replaces the file atomically and keeps the previous good
 // file as "<file>.bak"; a corrupt or torn file is moved aside as "<file>.corrupt-<n>", never deleted,
 // and the backup is loaded instead.
+// A file that is there but cannot be read (permissions, not a regular file) is left in place and
+// never overwritten: Save then refuses, with a log line.
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -33,6 +35,10 @@ private:
     Log& _log;
     // The main file holds a save that loads, so it may become the backup at the next Save.
     bool _mainIsGood = false;
+    // A file that is there but could not be read is never replaced (see Load).
+    bool _unreadable = false;
+    bool _backupUnreadable = false;
+    bool _refusalLogged = false;
 };
 
 }  // namespace Engine

@@ -30,11 +30,21 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { _playing = false; }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    const std::int64_t frame = GetRuntime().GetTime().FrameCount();
+    if (frame != _bornFrame) {
+        _bornFrame = frame;
+        _bornThisFrame = 0;
+    }
+    const int cap = std::clamp(_maxParticles, 0, MaxAliveCeiling);
+    const int room = std::min(cap - static_cast<int>(_particles.size()), MaxBornPerFrame - _bornThisFrame);
+    const int n = std::min(count, room);
+    if (n <= 0) return;
+    _bornThisFrame += n;
+    _particles.reserve(std::min<std::size_t>(static_cast<std::size_t>(cap), _particles.size() + static_cast<std::size_t>(n)));
+    for (int i = 0; i < n; ++i) EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
-    if (static_cast<int>(_particles.size()) >= std::max(0, _maxParticles)) return;
     Random& random = GetRuntime().GetRandom();
     Vector3 local, direction{0, 1, 0};
     switch (_shape) {
@@ -79,10 +89,15 @@ void ParticleSystem::Simulate(float dt) {
 
     const float duration = std::max(_duration, 1e-3f);
     float remaining = dt;
-    while (_playing && remaining > 0 && _cycleTime < duration) {
+    // A long step over a short cycle runs a bounded number of cycles: the ones beyond would only
+    // meet the frame's ceiling, and a float remainder far larger than the cycle never shrinks.
+    constexpr int MaxCyclePieces = 1000;
+    for (int piece = 0; piece < MaxCyclePieces && _playing && remaining > 0 && _cycleTime < duration; ++piece) {
         const float step = std::min(remaining, duration - _cycleTime);
         const float from = _cycleTime, to = _cycleTime + step;
-        _emitCarry += _rateOverTime * step;
+        // The carry never holds more than a frame's ceiling, so it always fits an int.
+        if (std::isfinite(_rateOverTime) && _rateOverTime > 0)
+            _emitCarry = std::min(_emitCarry + _rateOverTime * step, static_cast<float>(MaxBornPerFrame));
         const int count = static_cast<int>(_emitCarry);
         _emitCarry -= static_cast<float>(count);
         Emit(count);

@@ -3,6 +3,7 @@
 // small squares or discs. The emission shape's axis is the object's local +y, so an unrotated cone
 // sprays upwards in the 2D view.
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -38,6 +39,10 @@ struct ParticleBurst {
 class ParticleSystem final : public NamedRenderer<ParticleSystem> {
 public:
     static constexpr std::string_view TypeName = "ParticleSystem";
+    // Ceilings whatever a file asks for: at most this many particles alive in one system, and at
+    // most this many born in one system in one frame (rate, bursts and Emit together).
+    static constexpr int MaxAliveCeiling = 10000;
+    static constexpr int MaxBornPerFrame = 2000;
     template <class F>
     void Fields(F& f) {
         f("duration", _duration);
@@ -83,7 +88,7 @@ public:
     void Clear() { _particles.clear(); }
     // Emitting (for a non-looping system: until its duration ran out and its particles died).
     bool IsPlaying() const { return _playing; }
-    // n particles at once, playing or not.
+    // n particles at once, playing or not (within the ceilings above).
     void Emit(int count);
     // Advances the simulation by dt seconds (LateUpdate does this with the frame's scaled time).
     void Simulate(float dt);
@@ -150,6 +155,8 @@ private:
     bool _playing = false;
     float _cycleTime = 0;
     float _emitCarry = 0;
+    int _bornThisFrame = 0;
+    std::int64_t _bornFrame = -1;
     std::vector<Particle> _particles;
     std::vector<Vertex> _vertices;
     std::vector<std::int32_t> _indices;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldReader.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorUtil.h"
@@ -55,11 +56,11 @@ std::shared_ptr<Material> LoadMaterial(const ResourceRequest& r) {
     if (auto it = j->find("color"); it != j->end())
         if (auto c = ColorField(r, *it, "color")) m->SetColor(*c);
     if (auto it = j->find("mainTexture"); it != j->end()) m->SetMainTexture(TextureField(r, *it, "mainTexture"));
-    if (auto it = j->find("floats"); it != j->end() && it->is_object())
-        for (auto& [name, v] : it->items()) {
-            if (v.is_number()) m->SetFloat(name, v.get<float>());
-            else r.log.Error("resource '" + std::string(r.path) + "': floats/" + name + " is not a number");
-        }
+    if (auto it = j->find("floats"); it != j->end() && it->is_object()) {
+        ReadContext ctx(r.log, std::string(r.path));
+        for (auto& [name, v] : it->items())
+            if (float value = 0; ReadValue(v, value, ctx, JsonPointer("/floats", name))) m->SetFloat(name, value);
+    }
     if (auto it = j->find("colors"); it != j->end() && it->is_object())
         for (auto& [name, v] : it->items())
             if (auto c = ColorField(r, v, "colors/" + name)) m->SetColor(name, *c);
@@ -71,11 +72,18 @@ std::shared_ptr<Material> LoadMaterial(const ResourceRequest& r) {
 std::shared_ptr<RenderTexture> LoadRenderTexture(const ResourceRequest& r) {
     auto j = ReadJson(r);
     if (!j) return nullptr;
-    auto w = j->value("width", 0), h = j->value("height", 0);
-    if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
-        r.log.Error("resource '" + std::string(r.path) + "': width and height must be 1 to 8192");
-        return nullptr;
-    }
+    ReadContext ctx(r.log, std::string(r.path));
+    constexpr int MaxSide = 8192;
+    auto side = [&](const char* key) {
+        int value = 0;
+        const auto it = j->find(key);
+        if (it == j->end()) ctx.Error(JsonPointer("", key), "missing");
+        else if (ReadValue(*it, value, ctx, JsonPointer("", key)) && (value < 1 || value > MaxSide))
+            ctx.Error(JsonPointer("", key), "must be 1 to " + std::to_string(MaxSide) + ", got " + std::to_string(value));
+        return value >= 1 && value <= MaxSide ? value : 0;
+    };
+    const int w = side("width"), h = side("height");
+    if (w == 0 || h == 0) return nullptr;
     return std::make_shared<RenderTexture>(w, h);
 }
 

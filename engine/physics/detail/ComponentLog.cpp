@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace Engine::PhysicsDetail {
 
@@ -16,14 +17,15 @@ void Warn(const Component& component, std::string_view text) {
 
 bool Refused(const Component& component, bool finite, std::string_view what) {
     if (finite) return false;
-    Warn(component, "refused a non-finite " + std::string(what));
+    Warn(component, "refused a non-finite or out-of-range " + std::string(what));
     return true;
 }
 
 bool RefusedMass(const Component& component, float mass, float kept) {
     if (Refused(component, std::isfinite(mass), "mass")) return true;
-    if (mass > 0) return false;
-    Warn(component, "mass " + std::to_string(mass) + " must be positive; keeping " + std::to_string(kept));
+    if (mass > 0 && mass <= MaxBodyMass) return false;
+    Warn(component, "mass " + std::to_string(mass) + " must be positive and at most " + std::to_string(MaxBodyMass) +
+                        "; keeping " + std::to_string(kept));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PolygonDecomposition.h"
 
 namespace Engine {
@@ -59,6 +61,7 @@ struct BodyRecord {
     b2Vec2 writtenPosition{0, 0};
     float writtenAngle = 0;
     bool reportedBadPose = false;
+    bool reportedMass = false;
 
     // Requests for the next step.
     bool hasMovePosition = false, hasMoveRotation = false;
@@ -271,6 +274,10 @@ float NearestAngle(float current, float target);
 inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 bool IsFinite(const Quaternion& q);
+// Finite and within the physics' range (false for NaN).
+inline bool InRange(float v, float limit = MaxPhysicsCoordinate) { return std::fabs(v) <= limit; }
+inline bool InRange(Vector2 v) { return InRange(v.x) && InRange(v.y); }
+inline bool InRange(const Vector3& v) { return InRange(v.x) && InRange(v.y) && std::isfinite(v.z); }
 
 }  // namespace PhysicsDetail
 

@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"MovePosition", [](GameObject& o) { o.GetComponent<Rigidbody2D>()->MovePosition({nan, nan}); },
                  "move position"},
         BadInput{"TransformPosition", [](GameObject& o) { o.GetTransform().SetPosition({nan, 0, 0}); },
-                 "non-finite position"},
+                 "out-of-range position"},
         BadInput{"BoxSize", [](GameObject& o) { o.GetComponent<BoxCollider2D>()->SetSize({inf, 1}); }, "size"},
         BadInput{"Offset", [](GameObject& o) { o.GetComponent<BoxCollider2D>()->SetOffset({nan, 1}); }, "offset"}),
     [](const auto& info) { return info.param.name; });

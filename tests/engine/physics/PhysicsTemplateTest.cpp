@@ -1,6 +1,9 @@
 // The physics components as templates give them: registered names and fields.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/data/ComponentRegistry.h"
@@ -71,5 +74,48 @@ TEST_F(PhysicsTemplateTest, UnusableLoadedValuesFallBackWithALine) {
     EXPECT_FLOAT_EQ(o.GetComponent<Rigidbody2D>()->Drag(), 0);
     EXPECT_TRUE(rt.GetLog().Contains("Rigidbody2D on 'Odd': mass"));
 }
+
+// Stage files that once hung the game at launch: each product below overflows a float inside the
+// mass and inertia set-up. Each is refused with one line and the world goes on.
+struct OverflowingBody {
+    const char* name;
+    const char* components;
+    float scale;
+    const char* logged;
+};
+
+void PrintTo(const OverflowingBody& c, std::ostream* os) { *os << c.name; }
+
+class OverflowingBodyTest : public PhysicsTemplateTest, public ::testing::WithParamInterface<OverflowingBody> {};
+
+TEST_P(OverflowingBodyTest, IsRefusedWithOneLineAndTheWorldGoesOn) {
+    GameObject& o = Build("Heavy", json::parse(GetParam().components));
+    o.GetTransform().SetLocalScale({GetParam().scale, GetParam().scale, 1});
+    GameObject& other = Box("Other", {3, 1}, {0.5f, 0.5f});
+    Steps(5);
+    EXPECT_EQ(rt.GetLog().Count("'Heavy'"), 1);
+    EXPECT_TRUE(rt.GetLog().Contains(GetParam().logged));
+    auto& body = *o.GetComponent<Rigidbody2D>();
+    EXPECT_TRUE(body.Position().IsFinite());
+    EXPECT_TRUE(std::isfinite(body.Inertia()));
+    EXPECT_LE(body.Mass(), MaxBodyMass);
+    EXPECT_LT(Pos(other).y, 1) << "the world goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, OverflowingBodyTest,
+    ::testing::Values(
+        OverflowingBody{"HugeMassFarBox",
+                        R"([{"type": "Rigidbody2D", "mass": 1e38}, {"type": "BoxCollider2D", "offset": [1e5, 0]}])", 1,
+                        "Rigidbody2D on 'Heavy': mass"},
+        OverflowingBody{"FarCircle",
+                        R"([{"type": "Rigidbody2D", "mass": 2}, {"type": "CircleCollider2D", "offset": [1e20, 0]}])",
+                        1, "CircleCollider2D on 'Heavy': its geometry reaches past"},
+        OverflowingBody{"HugeScale", R"([{"type": "Rigidbody2D", "mass": 5}, {"type": "BoxCollider2D"}])", 1e38f,
+                        "'Heavy' has a non-finite or out-of-range scale"},
+        OverflowingBody{"FarOutline",
+                        R"([{"type": "Rigidbody2D"}, {"type": "PolygonCollider2D", "points": [[0, 0], [3e7, 0], [0, 1]]}])",
+                        1, "its geometry reaches past"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The file backend: what reaches the disk and when, exact round trips, and recovery from bad files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -281,6 +284,88 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest, testing::Combine(testing::Values
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "_WithBackup" : "_NoBackup");
                          });
+
+// ---- files that are there but cannot be read --------------------------------------------------------
+
+// Something under the save's name that is not a regular file: the open must not wait for a writer,
+// and the thing stays as it is, never replaced, while the backup is played.
+struct NotAFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    fs::file_type type;
+};
+
+void PrintTo(const NotAFile& c, std::ostream* os) { *os << c.name; }
+
+class NotAFileTest : public FilePrefsTest, public testing::WithParamInterface<NotAFile> {};
+
+TEST_P(NotAFileTest, IsLeftInPlaceWithoutBlockingAndNeverOverwritten) {
+    GetParam().make(file);
+    WriteFile(backup, Engine::EncodePrefs(BackupValues));
+    const auto prefs = Open();
+    EXPECT_TRUE(SameBits(prefs->Table(), BackupValues));
+    EXPECT_TRUE(log.Contains("'" + file.string() + "' cannot be read (not a regular file); it is left as it is"));
+    prefs->SetInt("coins", 8);
+    EXPECT_FALSE(prefs->Save());
+    EXPECT_FALSE(prefs->Save());
+    EXPECT_EQ(log.Count("Not saving preferences"), 1);
+    EXPECT_EQ(fs::symlink_status(file).type(), GetParam().type);
+    EXPECT_EQ(ReadFile(backup), Engine::EncodePrefs(BackupValues));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotAFileTest,
+    testing::Values(NotAFile{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo},
+                    NotAFile{"Folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Turns the calling (forked) process into an ordinary user, since root reads any file.
+void RunAsOrdinaryUser(const fs::path& folder) {
+    if (::geteuid() != 0) return;
+    fs::permissions(folder, fs::perms::all);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(3);
+}
+
+TEST_F(FilePrefsTest, AnIntactSaveWithoutReadPermissionIsNeverOverwritten) {
+    const std::string newest = Engine::EncodePrefs(MainValues);
+    WriteFile(file, newest);
+    WriteFile(backup, Engine::EncodePrefs(BackupValues));
+    fs::permissions(file, fs::perms::none);
+    fs::permissions(folder.Path(), fs::perms::all);
+    EXPECT_EXIT(
+        {
+            RunAsOrdinaryUser(folder.Path());
+            auto prefs = Open();
+            bool ok = SameBits(prefs->Table(), BackupValues);
+            ok = ok && log.Contains("cannot be read (cannot open: Permission denied); it is left as it is");
+            prefs->SetInt("coins", 9);
+            ok = ok && !prefs->Save();
+            std::_Exit(ok ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(ReadFile(file), newest) << "the newest save is still there, whole";
+    EXPECT_EQ(ReadFile(backup), Engine::EncodePrefs(BackupValues));
+    EXPECT_FALSE(fs::exists(WithSuffix(file, ".corrupt-1"))) << "not moved aside as damaged";
+}
+
+// Whatever holds a name a save once staged under (a folder, a leftover) must not block later saves.
+TEST_F(FilePrefsTest, FoldersUnderStagingNamesDoNotBlockSaves) {
+    fs::create_directory(WithSuffix(file, ".tmp"));
+    fs::create_directory(WithSuffix(file, ".bak.tmp"));
+    auto prefs = Open();
+    for (int stage = 1; stage <= 3; ++stage) {
+        prefs->SetInt("stage", stage);
+        ASSERT_TRUE(prefs->Save()) << (log.Lines().empty() ? "" : log.Lines().back().text);
+    }
+    EXPECT_EQ(Open()->GetInt("stage"), 3);
+    fs::remove(file);
+    EXPECT_EQ(Open()->GetInt("stage"), 2);
+    std::size_t leftovers = 0;
+    for (const auto& e : fs::directory_iterator(folder.Path()))
+        leftovers += e.path().filename().string().find(".tmp-") != std::string::npos;
+    EXPECT_EQ(leftovers, 0u) << "staging files are renamed into place or removed";
+}
 
 TEST_F(FilePrefsTest, DamagedFileAfterSavesFallsBackToTheSaveBefore) {
     {

@@ -45,6 +45,28 @@ TEST_F(Particles, RateEmitsOverTimeAndMaxParticlesCaps) {
     EXPECT_EQ(ps.ParticleCount(), 40u);
 }
 
+// A file asking for a billion particles a second with no cap once took seconds and gigabytes a
+// frame: births stop at the per-frame ceiling and the living at the per-system one.
+TEST_F(Particles, RunawayEmissionStopsAtTheCeilings) {
+    auto& ps = Make();
+    ps.SetStartLifetime(100);
+    ps.SetRateOverTime(1e9f);
+    ps.SetMaxParticles(2147483647);
+    ps.SetBursts({{0, 2147483647}});
+    ps.Play();
+    rt.Step();
+    EXPECT_EQ(ps.ParticleCount(), static_cast<std::size_t>(ParticleSystem::MaxBornPerFrame));
+    ps.Emit(2147483647);
+    EXPECT_LE(ps.ParticleCount(), static_cast<std::size_t>(2 * ParticleSystem::MaxBornPerFrame));
+    rt.RunFrames(10);
+    EXPECT_EQ(ps.ParticleCount(), static_cast<std::size_t>(ParticleSystem::MaxAliveCeiling));
+
+    ps.Clear();
+    ps.SetDuration(1e-4f);
+    ps.Simulate(1e6f);  // a step far longer than the cycle ends
+    EXPECT_LE(ps.ParticleCount(), static_cast<std::size_t>(ParticleSystem::MaxBornPerFrame));
+}
+
 TEST_F(Particles, ANonLoopingBurstPlaysOnceThenTheSystemStops) {
     auto& ps = Make();
     ps.SetLooping(false);

@@ -99,7 +99,7 @@ TEST_F(RenderLoaders, BrokenMaterialValuesAreLoggedAndSkipped) {
     ASSERT_TRUE(m);
     EXPECT_EQ(m->GetColor(), Color::White());
     EXPECT_TRUE(log.Contains("color is not a colour"));
-    EXPECT_TRUE(log.Contains("floats/_X is not a number"));
+    EXPECT_TRUE(log.Contains("Materials/bad: /floats/_X: expected a number"));
     Write("Materials/torn.json", R"({"color": )");
     EXPECT_EQ(resources.Load<Material>("Materials/torn"), nullptr);
     EXPECT_TRUE(log.Contains("not a JSON object"));
@@ -111,8 +111,25 @@ TEST_F(RenderLoaders, RenderTextureIsOneSharedTargetPerPath) {
     ASSERT_TRUE(a);
     EXPECT_EQ(a->Width(), 256);
     EXPECT_EQ(resources.Load<RenderTexture>("preview"), a);
-    Write("huge.json", R"({"width": 0, "height": 128})");
-    EXPECT_EQ(resources.Load<RenderTexture>("huge"), nullptr);
+}
+
+// Sizes an int cannot hold once wrapped or overflowed silently (4294967297 read as 1).
+TEST_F(RenderLoaders, RenderTextureSizesAreCheckedWithTheFileAndPath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"width": 0, "height": 128})", "small: /width: must be 1 to 8192, got 0"},
+        {R"({"width": 1e300, "height": 128})", "small: /width: expected an integer"},
+        {R"({"width": 4294967297, "height": 128})", "small: /width: expected an integer in range"},
+        {R"({"width": 64, "height": -4294967295})", "small: /height: expected an integer in range"},
+        {R"({"width": "wide", "height": 128})", "small: /width: expected an integer"},
+        {R"({"height": 128})", "small: /width: missing"},
+    };
+    for (const auto& [text, logged] : cases) {
+        Resources fresh(root, log);
+        RegisterRenderLoaders(fresh);
+        Write("small.json", text);
+        EXPECT_EQ(fresh.Load<RenderTexture>("small"), nullptr) << text;
+        EXPECT_TRUE(log.Contains(logged)) << text;
+    }
 }
 
 TEST_F(RenderLoaders, FontFileLoadsWithTheCjkFallback) {
