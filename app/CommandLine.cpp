@@ -15,7 +15,8 @@ std::optional<int> ParsePositive(std::string_view text) {
 
 std::string Usage() {
     return "usage: vellumcrest [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
-           "                   [--assets DIR] [--size WxH] [--scene NAME] [vellumcrest://open?optout=1]\n";
+           "                   [--assets DIR] [--size WxH] [--scene NAME] [--from-notification]\n"
+           "                   [vellumcrest://open?optout=1]\n";
 }
 
 ParseResult ParseCommandLine(std::span<const std::string_view> args) {
@@ -29,6 +30,8 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
         };
         if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--from-notification") {
+            cl.fromNotification = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--frames") {

@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<std::string> launchLink; // a vellumcrest:// link
     std::optional<std::string> assets;     // the resource folder
     std::optional<std::string> scene;      // open this scene file instead of the game
+    bool fromNotification = false;         // launched by tapping the comeback notification
     int width = 540;
     int height = 960;
     bool help = false;

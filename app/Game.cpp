@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "engine/ads/AdNetwork.h"
+#include "engine/analytics/Analytics.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/Audio.h"
@@ -9,6 +11,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
 #include "engine/input/Input.h"
+#include "engine/notifications/LocalNotificationCenter.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/physics/PhysicsRegistration.h"
@@ -17,6 +20,7 @@
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/FilePlayerPrefs.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/settings/AppSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRegistration.h"
 #include "frame/RegisterComponents.h"
@@ -69,6 +73,14 @@ Game::Game(const CommandLine& options) : _options(options) {
     _presentation->GetPlatform().SetPointerSink(&input);
     auto& events = rt.AddSystem(std::make_unique<Engine::EventSystem>(rt));
     _presentation->GetPlatform().SetTextInputSink(&events);
+    // After the pointer (it takes the taps a full-screen ad covers) and before the game's systems.
+    _appSettings = std::make_shared<Engine::AppSettings>(assets / Engine::AppSettings::ResourcePath, rt.GetLog());
+    _adNetwork = &rt.AddSystem(std::make_unique<Engine::AdNetwork>(rt, Engine::AdNetworkOptions::FromSettings(*_appSettings),
+                                                                   _presentation->HasWindow()));
+    _wallClock = std::make_shared<Engine::SystemWallClock>();
+    _analytics = std::make_shared<Engine::AnalyticsService>(_dataDir, *_wallClock, rt.GetLog());
+    _attribution = std::make_shared<Engine::AttributionSdk>(_dataDir, *_wallClock, rt.GetLog());
+    _notifications = std::make_shared<Engine::LocalNotificationCenter>(_dataDir, *_wallClock, rt.GetLog(), options.fromNotification);
     rt.AddSystem(std::make_unique<Engine::Physics2D>(rt));
     rt.AddSystem(std::make_unique<Engine::Physics3D>(rt));
     Engine::AudioOptions ao;

@@ -9,6 +9,12 @@
 #include "engine/core/Runtime.h"
 
 namespace Engine {
+class AdNetwork;
+class AnalyticsService;
+class AppSettings;
+class AttributionSdk;
+class LocalNotificationCenter;
+class WallClock;
 class Presentation;
 class FilePlayerPrefs;
 class Resources;
@@ -29,6 +35,15 @@ public:
     Engine::Resources& Resources() { return *_resources; }
     Engine::ComponentRegistry& Registry() { return *_registry; }
     const std::filesystem::path& DataDirectory() const { return _dataDir; }
+    const CommandLine& Options() const { return _options; }
+
+    // The SDK stand-ins and the account settings, for the composition root to bind.
+    const std::shared_ptr<Engine::AppSettings>& AppSettings() const { return _appSettings; }
+    Engine::AdNetwork& AdNetwork() { return *_adNetwork; }
+    const std::shared_ptr<Engine::WallClock>& WallClock() const { return _wallClock; }
+    const std::shared_ptr<Engine::AnalyticsService>& Analytics() const { return _analytics; }
+    const std::shared_ptr<Engine::AttributionSdk>& Attribution() const { return _attribution; }
+    const std::shared_ptr<Engine::LocalNotificationCenter>& Notifications() const { return _notifications; }
     // Why the player's progress could not be kept, or empty. The game must not start then: it
     // would play on progress that exists only in memory.
     const std::string& DataProblem() const { return _dataProblem; }
@@ -42,12 +57,19 @@ public:
 private:
     CommandLine _options;
     std::filesystem::path _dataDir;
+    // Before the runtime, so that they outlive the services of its scenes that hold them.
+    std::shared_ptr<Engine::AppSettings> _appSettings;
+    std::shared_ptr<Engine::WallClock> _wallClock;
+    std::shared_ptr<Engine::AnalyticsService> _analytics;
+    std::shared_ptr<Engine::AttributionSdk> _attribution;
+    std::shared_ptr<Engine::LocalNotificationCenter> _notifications;
     std::string _dataProblem;
     std::unique_ptr<Engine::Runtime> _runtime;
     std::unique_ptr<Engine::FilePlayerPrefs> _prefs;
     std::unique_ptr<Engine::Presentation> _presentation;
     Engine::Resources* _resources = nullptr;
     Engine::ComponentRegistry* _registry = nullptr;
+    Engine::AdNetwork* _adNetwork = nullptr;
 };
 
 }  // namespace App

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/ServiceBindings.h"
 #include "contracts/Contracts.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/data/TemplateRef.h"
+#include "engine/ads/AdNetwork.h"
 #include "engine/di/Container.h"
 #include "engine/haptic/VibrationPlugin.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -26,6 +28,7 @@
 #include "frame/scene/GameScenarioDomain.h"
 #include "frame/scene/GameSceneHolder.h"
 #include "frame/scene/SceneManageDomain.h"
+#include "services/ads/AdsSettings.h"
 #include "gameplay/drawline/DrawnLinePresenter.h"
 #include "gameplay/input/VellumcrestInputDomain.h"
 #include "gameplay/stage/SceneDisposer.h"
@@ -67,16 +70,17 @@ public:
     void GiveUp() override {}
 };
 
-// A clear advances the progress and, two seconds later, loads the next stage; a retry reloads this one.
+// A clear advances the progress and, two seconds later, asks for an interstitial whose end loads the
+// next stage; a retry reloads this one.
 class PlayScreen final : public VCT::Domain::IVellumcrestScreen {
 public:
     using Deps = Engine::DI::Deps<GPM::IGamePhaseController, GPM::IGamePhasePresenter, GSM::ISceneController,
-                                  SDM::IStageProgressController, Engine::Runtime>;
+                                  SDM::IStageProgressController, Engine::Runtime, Core::Service::IAdsController>;
     PlayScreen(std::shared_ptr<GPM::IGamePhaseController> controller, std::shared_ptr<GPM::IGamePhasePresenter> presenter,
                std::shared_ptr<GSM::ISceneController> scenes, std::shared_ptr<SDM::IStageProgressController> progress,
-               std::shared_ptr<Engine::Runtime> runtime)
+               std::shared_ptr<Engine::Runtime> runtime, std::shared_ptr<Core::Service::IAdsController> ads)
         : _controller(std::move(controller)), _presenter(std::move(presenter)), _scenes(std::move(scenes)),
-          _progress(std::move(progress)), _runtime(std::move(runtime)) {}
+          _progress(std::move(progress)), _runtime(std::move(runtime)), _ads(std::move(ads)) {}
 
     void Retry() override {
         if (_presenter->Phase<VellumcrestGamePhase>() == VellumcrestGamePhase::Retry) return;
@@ -85,7 +89,8 @@ public:
     }
     void NextStage() override {
         _controller->SetPhase(VellumcrestGamePhase::Retry);
-        _scenes->NextScene();
+        // The root's scene controller outlives this scene, which the ad's end replaces.
+        _ads->ShowInterstitial([scenes = _scenes] { scenes->NextScene(); });
     }
     void GameClear() override {
         if (_presenter->Phase<VellumcrestGamePhase>() != VellumcrestGamePhase::Playing) return;
@@ -109,6 +114,7 @@ private:
     std::shared_ptr<GSM::ISceneController> _scenes;
     std::shared_ptr<SDM::IStageProgressController> _progress;
     std::shared_ptr<Engine::Runtime> _runtime;
+    std::shared_ptr<Core::Service::IAdsController> _ads;
     std::weak_ptr<PlayScreen> _weakSelf;
 };
 
@@ -142,6 +148,7 @@ void BindRoot(Game& game, Engine::DI::Container& c) {
     c.Bind<GSM::ISceneController>().FromMethod([&rt](Engine::DI::Container& self) {
         return std::make_shared<GSM::SceneManageDomain>(self.Resolve<GSM::IGameScenario>(), rt);
     }).AsSingle();
+    BindServices(game, c);
 }
 
 void BindGameScene(Game& game, Engine::DI::Container& c) {
@@ -188,6 +195,13 @@ bool BuildGameScene(Game& game, Engine::Scene& scene) {
 
 }  // namespace
 
+static void LoadRoot(Game& game) {
+    Engine::Scene* root = game.Runtime().Scenes().LoadScene("Root", Engine::LoadSceneMode::Single);
+    if (!root) return;
+    // Building the scene controller loads the first game scene over "Root" and makes it active.
+    root->Container()->Resolve<GSM::ISceneController>();
+}
+
 void StartPlayScenes(Game& game) {
     Engine::Runtime& rt = game.Runtime();
     rt.Scenes().RegisterScene("Root", [&game](Engine::Scene& scene) {
@@ -195,13 +209,19 @@ void StartPlayScenes(Game& game) {
         BindRoot(game, *container);
         scene.SetContainer(container);
         container->Start();
+        PlaceServiceComponents(game, scene);
         return true;
     });
     rt.Scenes().RegisterScene("GameScene", [&game](Engine::Scene& scene) { return BuildGameScene(game, scene); });
-    Engine::Scene* root = rt.Scenes().LoadScene("Root", Engine::LoadSceneMode::Single);
-    if (!root) return;
-    // Building the scene controller loads the first game scene over "Root" and makes it active.
-    root->Container()->Resolve<GSM::ISceneController>();
+    // As the launch sequence will: the ad network is up before "Root" is loaded (without an SDK key
+    // it never is, and the game goes on without ads).
+    const Core::Service::AdsSettings ads(*game.AppSettings());
+    if (ads.SdkKey().empty()) {
+        LoadRoot(game);
+        return;
+    }
+    game.AdNetwork().OnSdkInitialized().First().Subscribe([&game](Engine::Rx::Unit) { LoadRoot(game); }).AddTo(Engine::LifetimeToken{});
+    game.AdNetwork().Initialize(ads.SdkKey());
 }
 
 }  // namespace App

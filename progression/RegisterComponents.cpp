@@ -1,12 +1,18 @@
 #include "progression/RegisterComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "progression/challenge/ChallengeStageAlertTextPresenter.h"
+#include "progression/challenge/ChallengeStageButtonPresenter.h"
+#include "progression/challenge/ChallengeStageRetryButtonPresenter.h"
 #include "progression/wallet/CoinAmountTextPresenter.h"
 
 namespace Progression {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Register<VCT::Presenter::CoinAmountTextPresenter>();
+    registry.Register<InGame::Presenter::ChallengeStageRetryButtonPresenter>();
+    registry.Register<VCT::Presenter::ChallengeStageAlertTextPresenter>();
+    registry.Register<VCT::Presenter::ChallengeStageButtonPresenter>();
 }
 
 }  // namespace Progression

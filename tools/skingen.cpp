@@ -665,8 +665,9 @@ void Builder::Item(const Use& u) {
         case Item::NinjaHood: {
             std::string c = a("#23232e");
             Part(head, "Hood", {0, FaceY + 0.01}, {Circle(0.235, 28, c, Style{std::string(Ink), 0.014})});
-            Part(head, "HoodTop", {0, 0}, {Poly(Join(Arc(0, FaceY, 0.19, 0.19, 0, 180, 12), {{-0.19, FaceY + 0.05}, {0.19, FaceY + 0.05}}), 36, c, Bare)});
-            Part(head, "HoodMask", {0, 0}, {Poly(Join(Arc(0, FaceY, 0.19, 0.19, 180, 360, 12), {{0.19, FaceY - 0.035}, {-0.19, FaceY - 0.035}}), 36, c, Bare)});
+            // Open only across the eyes.
+            Part(head, "HoodTop", {0, 0}, {Poly(Arc(0, FaceY, 0.19, 0.19, 15, 165, 12), 36, c, Bare)});
+            Part(head, "HoodMask", {0, 0}, {Poly(Arc(0, FaceY, 0.19, 0.19, 190, 350, 12), 36, c, Bare)});
             Part(head, "HoodBand", {0, FaceY + 0.065}, {Box(0.4, 0.035, 37, b("#c0303a"), 0.01, Thin)});
             Part(head, "HoodKnot", {0, 0}, {Poly({{0.2, FaceY + 0.07}, {0.3, FaceY + 0.12}, {0.27, FaceY + 0.05}, {0.31, FaceY}}, 37, b("#c0303a"), Thin)});
             break;
@@ -685,7 +686,7 @@ void Builder::Item(const Use& u) {
             break;
         }
         case Item::Earmuffs:
-            Part(head, "MuffBand", {0, 0}, {Line(Arc(0, 0.15, 0.2, 0.23, 0, 180, 14), 37, b("#c0c0d0"), 0.022)});
+            Part(head, "MuffBand", {0, 0}, {Line(Arc(0, 0.15, 0.2, 0.23, 0, 180, 14), 29, b("#c0c0d0"), 0.022)});
             Part(head, "MuffL", {-0.19, 0.14}, {Circle(0.06, 38, a("#ffffff"))});
             Part(head, "MuffR", {0.19, 0.14}, {Circle(0.06, 38, a("#ffffff"))});
             break;
@@ -882,9 +883,9 @@ void Builder::Item(const Use& u) {
             for (int i = 0; i < 16; ++i) {
                 double ang = i * 2 * Pi / 16;
                 double r = i % 2 ? 0.1 : 0.135;
-                ruff.push_back({r * 1.5 * std::cos(ang), 0.265 + r * 0.45 * std::sin(ang)});
+                ruff.push_back({r * 2.0 * std::cos(ang), 0.25 + r * 0.55 * std::sin(ang)});
             }
-            Part(spine, "Ruff", {0, 0}, {Poly(ruff, 25, a("#ffffff"))});
+            Part(spine, "Ruff", {0, 0}, {Poly(ruff, 28, a("#ffffff"))});
             break;
         }
         case Item::Dots:
@@ -922,9 +923,15 @@ void Builder::Item(const Use& u) {
             Part(spine, "BibHeart", {0, 0.195}, {Poly({{0, -0.025}, {-0.03, 0.005}, {-0.02, 0.02}, {0, 0.01}, {0.02, 0.02}, {0.03, 0.005}}, 25, b("#ff8fb8"), Bare)});
             break;
         case Item::SwimRing: {
-            Pts front = Arc(0, 0.06, 0.22, 0.07, 180, 360, 16);
-            Part(spine, "SwimRing", {0, 0}, {Line(front, 25, a("#ff5a5a"), 0.07)});
-            Part(spine, "SwimRingStripes", {0, 0}, {Line(Arc(0, 0.06, 0.22, 0.07, 235, 260, 3), 25, b("#ffffff"), 0.07), Line(Arc(0, 0.06, 0.22, 0.07, 290, 315, 3), 25, b("#ffffff"), 0.07)});
+            // A band round the waist: its far half behind the body, its near half in front.
+            auto band = [](double a0, double a1) {
+                Pts outer = Arc(0, 0.04, 0.25, 0.085, a0, a1, 12), inner = Arc(0, 0.045, 0.15, 0.04, a0, a1, 12);
+                std::reverse(inner.begin(), inner.end());
+                return Join(outer, inner);
+            };
+            Part(spine, "SwimRingBack", {0, 0}, {Poly(band(0, 180), 19, a("#ff5a5a"))});
+            Part(spine, "SwimRing", {0, 0}, {Poly(band(180, 360), 25, a("#ff5a5a"))});
+            Part(spine, "SwimRingStripes", {0, 0}, {Poly(band(225, 250), 25, b("#ffffff"), Bare), Poly(band(290, 315), 25, b("#ffffff"), Bare)});
             break;
         }
         case Item::Rips:

@@ -5,10 +5,12 @@
 // fails when a written icon no longer matches.
 //   skinicons <assets-folder>                  write every icon
 //   skinicons --check <assets-folder>          fail, naming them, when icons are missing or stale
-//   skinicons --sheet <assets-folder> FILE     one picture of every skin in value order, to look at
+//   skinicons --sheet <assets-folder> FILE [FIRST COUNT]
+//                                              one picture of the skins in value order, to look at
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -42,8 +44,8 @@ namespace fs = std::filesystem;
 constexpr int IconSize = 256;
 constexpr int Supersample = 2;
 // The view every icon shares: the tallest hat and the widest wings fit.
-constexpr float ViewCentreY = 0.65f;
-constexpr float ViewHalfHeight = 0.72f;
+constexpr float ViewCentreY = 0.64f;
+constexpr float ViewHalfHeight = 0.68f;
 
 class IconRenderer {
 public:
@@ -157,15 +159,17 @@ bool Matches(const Engine::Texture2D& drawn, const Engine::Texture2D& written, s
     return true;
 }
 
-int WriteSheet(IconRenderer& renderer, const fs::path& file) {
-    constexpr int Columns = 8;
-    const int count = static_cast<int>(Core::Domain::SkinKindNames.size());
+int WriteSheet(IconRenderer& renderer, const fs::path& file, int first, int count) {
+    const int total = static_cast<int>(Core::Domain::SkinKindNames.size());
+    first = std::clamp(first, 0, total);
+    count = std::clamp(count, 1, total - first);
+    const int Columns = std::min(8, count);
     const int rows = (count + Columns - 1) / Columns;
     Engine::Texture2D sheet(Columns * IconSize, rows * IconSize, Engine::Color(0.78f, 0.8f, 0.84f, 1));
     int problems = 0;
     for (int i = 0; i < count; ++i) {
         std::string error;
-        auto icon = renderer.Render(Core::Domain::SkinKindNames[static_cast<std::size_t>(i)], error);
+        auto icon = renderer.Render(Core::Domain::SkinKindNames[static_cast<std::size_t>(first + i)], error);
         if (!icon) {
             std::fprintf(stderr, "%s", error.c_str());
             ++problems;
@@ -192,7 +196,7 @@ int WriteSheet(IconRenderer& renderer, const fs::path& file) {
 int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "";
     const bool check = mode == "--check", sheet = mode == "--sheet";
-    if (!((argc == 2 && !mode.starts_with("--")) || (check && argc == 3) || (sheet && argc == 4))) {
+    if (!((argc == 2 && !mode.starts_with("--")) || (check && argc == 3) || (sheet && (argc == 4 || argc == 6)))) {
         std::fprintf(stderr, "usage: skinicons [--check] <assets-folder> | skinicons --sheet <assets-folder> FILE\n");
         return 2;
     }
@@ -202,7 +206,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skinicons: no offscreen renderer\n");
         return 1;
     }
-    if (sheet) return WriteSheet(renderer, argv[3]);
+    if (sheet)
+        return WriteSheet(renderer, argv[3], argc == 6 ? std::atoi(argv[4]) : 0,
+                          argc == 6 ? std::atoi(argv[5]) : static_cast<int>(Core::Domain::SkinKindNames.size()));
 
     const fs::path folder = assets / "CharacterSkinIcons";
     fs::create_directories(folder);

@@ -22,6 +22,13 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_EQ(r.options->width, 270);
     EXPECT_EQ(r.options->height, 480);
     EXPECT_EQ(r.options->launchLink, "vellumcrest://open?optout=1");
+    EXPECT_FALSE(r.options->fromNotification);
+}
+
+TEST(CommandLine, SaysWhenTheNotificationLaunchedTheGame) {
+    auto r = Parse({"--from-notification", "--headless"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->fromNotification);
 }
 
 TEST(CommandLine, AScreenshotWithoutFramesTakesTheFirstFrame) {

@@ -61,16 +61,8 @@ struct QZCVControllerTest : ::testing::Test, ServicesTesting::AnalyticsRig {
         o.echoLog = false;
         return o;
     }()};
-    Engine::AdNetwork& network = rt.AddSystem(std::make_unique<Engine::AdNetwork>(rt, FastNetwork(), false));
+    Engine::AdNetwork& network = rt.AddSystem(std::make_unique<Engine::AdNetwork>(rt, ServicesTesting::FastAdNetwork(), false));
 
-    static Engine::AdNetworkOptions FastNetwork() {
-        Engine::AdNetworkOptions o;
-        o.initializeSeconds = 0;
-        o.loadLatencySeconds = 0;
-        o.interstitialSeconds = 0.5;
-        o.rewardedSeconds = 0.5;
-        return o;
-    }
     std::unique_ptr<QZCVController> Make() {
         return std::make_unique<QZCVController>(Borrow<Engine::PlayerPrefs>(prefs), Borrow(attribution), Borrow(settings),
                                                 Borrow(network));
@@ -129,7 +121,7 @@ TEST_F(QZCVControllerTest, TheAdNetworksOwnEventsAreCounted) {
     network.CreateMRec("r", Engine::AdViewPosition::BottomCenter);
     network.LoadInterstitial("i");
     network.LoadRewardedAd("w");
-    rt.RunFrames(2);
+    rt.RunFrames(12);
     // Loading a full-screen ad does not count; displaying it does.
     EXPECT_EQ(controller->Counts().DispayInterstitial, 0);
     network.ShowInterstitial("i");

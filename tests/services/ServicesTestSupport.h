@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
@@ -49,6 +50,18 @@ inline nlohmann::json TestAppSettings() {
             {"InterstitialAdUnitId", "00000000000000a1"},
             {"RectangleAdUnitId", "00000000000000c1"},
             {"AttributionApiKey", "ATTRIBUTIONKEYFORTESTS0123456789"}};
+}
+
+// A network that answers within a few frames: up at once, loads in 0.1 s, full-screen ads of 1 s
+// (interstitial) and 2 s (rewarded), everything filled.
+inline Engine::AdNetworkOptions FastAdNetwork() {
+    Engine::AdNetworkOptions o;
+    o.initializeSeconds = 0;
+    o.loadLatencySeconds = 0.1;
+    o.interstitialSeconds = 1;
+    o.rewardedSeconds = 2;
+    o.bannerRefreshSeconds = 30;
+    return o;
 }
 
 // The analytics and attribution stand-ins over a fresh data folder.

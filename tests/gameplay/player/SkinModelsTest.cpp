@@ -129,7 +129,8 @@ TEST_P(SkinModel, FailsWhenAStrokeHitsItInAStage) {
     ASSERT_TRUE(stage.h.RunUntil([&] { return stage.h.Phase() == VellumcrestGamePhase::GameOver; }, 2.0));
     EXPECT_EQ(stage.h.Haptic().impactHeavy, 1);
     EXPECT_TRUE(stage.Model().RagdollPresenter()->Applied());
-    stage.h.RunFrames(2);
+    stage.h.RunSeconds(0.6);
+    stage.h.SaveFrame("failed");
     EXPECT_EQ(stage.Animator().GetCurrentStateName(), "fail");
 }
 
@@ -140,6 +141,7 @@ TEST_P(SkinModel, TakesTheClearPoseWhenTheStageIsCleared) {
     const float standing = spine.LocalPosition().y;
     stage.h.SetPhase(VellumcrestGamePhase::GameClear);
     stage.h.RunSeconds(0.3);
+    stage.h.SaveFrame("cleared");
     EXPECT_EQ(stage.Animator().GetCurrentStateName(), "clear");
     EXPECT_GT(spine.LocalPosition().y, standing + 0.1f) << "the clear pose jumps";
     EXPECT_EQ(Shown(*stage.Model().FacePresenter()), (std::vector<std::string>{"eye", "mouth_1"}));
