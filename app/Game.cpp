@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/notifications/LocalNotificationCenter.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/localization/Localization.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/platform/Platform.h"
@@ -87,6 +88,8 @@ Game::Game(const CommandLine& options) : _options(options) {
     ao.useDevice = !options.headless;
     rt.AddSystem(std::make_unique<Engine::Audio>(rt.GetTime(), rt.GetLog(), ao));
     rt.AddSystem(std::make_unique<Engine::AnimationSystem>(rt.GetTime()));
+    // The localised texts and pictures (stage hints); the package makes its own start-up choice.
+    if (!rt.GetSystem<Engine::Localization>()) rt.AddSystem(std::make_unique<Engine::Localization>(*_resources, rt.GetLog()));
 }
 
 Game::~Game() {

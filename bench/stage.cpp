@@ -5,6 +5,7 @@
 //     spraying, a popcorn machine popping, a rain cloud, a walking enemy, crates, the character and
 //     three strokes), measured in the second after the first stroke, while all of it moves.
 //     Budget: 1 ms.
+//     Also the busiest mechanism stage (stage31: the fountain, a portal, an open box), same budget.
 //   BM_StageLoadToFirstFrame: a stage template read from its file (nothing cached), instantiated
 //     through the scene's container with its character, frozen, and its first frame run. Budget: 5 ms.
 #include <benchmark/benchmark.h>
@@ -58,6 +59,7 @@ using VCT::Definition::VellumcrestGamePhase;
 
 constexpr int BusyStage = 9900;
 constexpr int BusiestBuiltInStage = 6;  // the fountain
+constexpr int BusiestMechanismStage = 31;  // the fountain, with a ball through a portal into an open box
 
 // The screen flow without screens: the judge's and the retry's calls land here.
 class SilentScreen final : public VCT::Domain::IVellumcrestScreen {
@@ -213,6 +215,8 @@ const PlayedStage& Played(int stage) {
         {BusyStage, {{{-0.9f, 1.2f}, {0.4f, 1.2f}}, {{-2.2f, 2.2f}, {-1.2f, 1.6f}}, {{0.9f, -1.6f}, {1.2f, -1.0f}, {1.5f, -1.6f}}}},
         // The fountain stage with its answer, as in its play test.
         {BusiestBuiltInStage, {{{0.35f, -2.45f}, {0.35f, -1.15f}, {1.45f, -1.15f}, {1.45f, -2.45f}}}},
+        // It grew from the fountain stage and keeps its answer.
+        {BusiestMechanismStage, {{{0.35f, -2.45f}, {0.35f, -1.15f}, {1.45f, -1.15f}, {1.45f, -2.45f}}}},
     };
     for (const PlayedStage& p : stages)
         if (p.stage == stage) return p;
@@ -253,7 +257,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(objects);
 }
-BENCHMARK(BM_BusyStageFrame)->Arg(BusyStage)->Arg(BusiestBuiltInStage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyStageFrame)->Arg(BusyStage)->Arg(BusiestBuiltInStage)->Arg(BusiestMechanismStage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_StageLoadToFirstFrame(benchmark::State& state) {
     AssetOverlay assets;
@@ -270,6 +274,6 @@ void BM_StageLoadToFirstFrame(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_StageLoadToFirstFrame)->Arg(BusyStage)->Arg(BusiestBuiltInStage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageLoadToFirstFrame)->Arg(BusyStage)->Arg(BusiestBuiltInStage)->Arg(BusiestMechanismStage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

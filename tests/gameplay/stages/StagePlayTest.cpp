@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,12 +20,14 @@
 #include "gameplay/player/PlayerPresenter.h"
 #include "gameplay/stage/StageDomain.h"
 #include "tests/support/StageHarness.h"
+#include "StageCase.h"
 
 namespace {
 
 using Testing::StageHarness;
 using VCT::Definition::VellumcrestGamePhase;
-using Stroke = std::vector<Engine::Vector2>;
+using StageTesting::StageCase;
+using StageTesting::Stroke;
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 // Seconds the finger takes from one listed point to the next: a steady drag, a point every frame.
@@ -32,14 +35,7 @@ constexpr double SecondsPerPoint = 0.1;
 constexpr double MaxPlaySeconds = 20.0;
 constexpr double RetryDelaySeconds = 1.5;
 
-struct StageCase {
-    int stage;
-    std::vector<Stroke> goodStrokes;  // what saves the character
-    std::vector<Stroke> uselessStrokes;  // drawn, but where it does not help
-    const char* answer;  // the idea of the good strokes, for the reader and the failure messages
 
-    friend void PrintTo(const StageCase& c, std::ostream* os) { *os << "stage" << c.stage << " (" << c.answer << ")"; }
-};
 
 // World units; the ground of every stage is at y = -2.5 and the character's head at about -1.47.
 const std::vector<StageCase> Stages = {
@@ -74,6 +70,16 @@ const std::vector<StageCase> Stages = {
      {{{-2.5f, -2.3f}, {-1.7f, -2.3f}}},
      "a stake in the slot that the walker cannot pass"},
 };
+
+}  // namespace
+
+const StageCase& StageTesting::BuiltInStage(int stage) {
+    for (const StageCase& c : Stages)
+        if (c.stage == stage) return c;
+    throw std::out_of_range("no built-in stage " + std::to_string(stage));
+}
+
+namespace {
 
 // The harness with the selected skin's model bound, as the game scene's installer binds it.
 Testing::StageHarnessOptions WithCharacterModel(std::vector<std::filesystem::path> extraRoots = {}) {
@@ -154,6 +160,12 @@ TEST_P(StagePlay, AUselessStrokeLetsTheHazardHitAndTheStageRetriesOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, StagePlay, ::testing::ValuesIn(Stages),
+                         [](const ::testing::TestParamInfo<StageCase>& info) {
+                             return "Stage" + std::to_string(info.param.stage);
+                         });
+
+// Further stage sets keep their rows in files of their own (StageCase.h).
+INSTANTIATE_TEST_SUITE_P(Mechanisms, StagePlay, ::testing::ValuesIn(StageTesting::MechanismStages()),
                          [](const ::testing::TestParamInfo<StageCase>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });
