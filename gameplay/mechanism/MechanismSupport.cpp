@@ -12,13 +12,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "gameplay/emitter/HazardSupport.h"
 
 namespace VCT::Presenter::MechanismSupport {
 
 void Report(const Engine::Component& component, std::string_view field, std::string_view problem) {
-    component.GetRuntime().GetLog().Warning(std::string(component.TypeName()) + " on '" +
-                                            component.GetGameObject().Name() + "': " + std::string(field) + " " +
-                                            std::string(problem));
+    HazardSupport::Report(component, field, problem);  // one format for every stage object's complaint
 }
 
 namespace {
