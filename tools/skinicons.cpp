@@ -8,10 +8,13 @@
 //   skinicons --sheet <assets-folder> FILE [FIRST COUNT]
 //                                              one picture of the skins in value order, to look at
 #include <algorithm>
+#include <ranges>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -213,6 +216,8 @@ int main(int argc, char** argv) {
     const fs::path folder = assets / "CharacterSkinIcons";
     fs::create_directories(folder);
     int problems = 0;
+    // Two skins that draw the same picture are one look written twice.
+    std::map<std::size_t, std::string_view> drawnBy;
     for (std::string_view kind : Core::Domain::SkinKindNames) {
         const fs::path file = folder / (std::string(kind) + ".png");
         std::string error;
@@ -221,6 +226,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "skinicons: %.*s: %s", static_cast<int>(kind.size()), kind.data(), error.c_str());
             ++problems;
             continue;
+        }
+        const auto pixels = icon->Pixels();
+        const std::size_t key = std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()));
+        if (auto [at, fresh] = drawnBy.emplace(key, kind); !fresh) {
+            std::fprintf(stderr, "skinicons: %.*s looks exactly like %.*s\n", static_cast<int>(kind.size()), kind.data(),
+                         static_cast<int>(at->second.size()), at->second.data());
+            ++problems;
         }
         auto written = fs::exists(file) ? Engine::LoadTexturePng(file) : nullptr;
         std::string why = "it is missing";
@@ -232,7 +245,8 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        if (current) continue;  // an unchanged model keeps its icon file as it is
+        // An unchanged model keeps its icon file as it is; any changed pixel writes it again.
+        if (written && std::ranges::equal(icon->Pixels(), written->Pixels())) continue;
         if (!icon->SavePng(file)) {
             std::fprintf(stderr, "skinicons: cannot write %s\n", file.c_str());
             ++problems;

@@ -30,7 +30,7 @@ inline const std::vector<Look>& Looks() {
          .collar = "", .items = {{Sunglasses, "#a0306a"}, {ShoppingBag, "#ff5a9a", "#ffffff"}, {Ribbon, "#ff5a9a"}}},
         {.kind = "MorvikChan_Winter", .hair = TwinTails, .top = "#8a5ad0", .sleeves = Sleeve::Long, .bottom = "#8a5ad0",
          .legs = Legs::Covered, .legColor = "#5a3a8a", .shoes = "#ffffff", .collar = "",
-         .items = {{KnitHat, "#e0303a", "#ffffff"}, {Earmuffs, "#ffffff"}, {Scarf, "#f0c040", "#ffffff"}}},
+         .items = {{KnitHat, "#3a9ad0", "#ffffff"}, {Earmuffs, "#ffffff"}, {Scarf, "#f0c040", "#ffffff"}}},
         {.kind = "MorvikChan_Pochette", .hair = TwinTails, .top = "#fff3b0", .bottom = "#8fd06a", .shoes = "#d06a4a",
          .collar = "", .items = {{SunHat, "#fff0d0", "#8fd06a"}, {Pochette, "#d06a4a", "#7a4a3a"}}},
         {.kind = "MorvikChan_Mantle", .hair = TwinTails, .top = "#3a3a7a", .bottom = "#3a3a7a", .shoes = "#2a2a30",

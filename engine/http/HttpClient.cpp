@@ -1,0 +1,190 @@
+#include "engine/http/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <unordered_map>
+#include <utility>
+
+namespace Engine::Http {
+
+namespace {
+
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct EasyDeleter {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+
+std::string UrlPart(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, 0) != CURLUE_OK || !text) return {};
+    std::string out(text);
+    curl_free(text);
+    return out;
+}
+
+bool IsDecimalByte(std::string_view piece) {
+    if (piece.empty() || piece.size() > 3) return false;
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    return ec == std::errc() && ptr == piece.data() + piece.size() && value <= 255;
+}
+
+}  // namespace
+
+struct HttpClient::Impl {
+    struct Transfer {
+        std::shared_ptr<HttpRequest> request;
+        std::unique_ptr<CURLU, UrlDeleter> url;  // read by the easy handle, so it goes after it
+        std::unique_ptr<CURL, EasyDeleter> easy;
+        std::string body;
+        std::size_t cap = 0;
+        bool tooLarge = false;
+    };
+
+    Impl(Log& log, HttpOptions options) : log(log), options(options), multi(curl_multi_init()) {}
+    ~Impl() {
+        for (auto& [easy, transfer] : transfers) curl_multi_remove_handle(multi, easy);
+        transfers.clear();
+        curl_multi_cleanup(multi);
+    }
+
+    static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* transfer = static_cast<Transfer*>(user);
+        const std::size_t bytes = size * count;
+        if (transfer->body.size() + bytes > transfer->cap) {
+            transfer->tooLarge = true;
+            return 0;  // ends the transfer
+        }
+        transfer->body.append(data, bytes);
+        return bytes;
+    }
+
+    void Finish(CURL* easy, CURLcode code) {
+        auto it = transfers.find(easy);
+        if (it == transfers.end()) return;
+        std::unique_ptr<Transfer> transfer = std::move(it->second);
+        transfers.erase(it);
+        curl_multi_remove_handle(multi, easy);
+        HttpReply& reply = transfer->request->_reply;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
+        if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            reply.outcome = HttpOutcome::TooLarge;
+            reply.error = "reply larger than " + std::to_string(options.maxReplyBytes) + " bytes";
+        } else if (code == CURLE_OPERATION_TIMEDOUT) {
+            reply.outcome = HttpOutcome::TimedOut;
+            reply.error = "timed out";
+        } else if (code != CURLE_OK) {
+            reply.outcome = HttpOutcome::NetworkError;
+            reply.error = curl_easy_strerror(code);
+        } else if (reply.status < 200 || reply.status > 299) {
+            reply.outcome = HttpOutcome::HttpError;
+            reply.error = "HTTP status " + std::to_string(reply.status);
+        } else {
+            reply.outcome = HttpOutcome::Success;
+            reply.body = std::move(transfer->body);
+        }
+    }
+
+    Log& log;
+    HttpOptions options;
+    CURLM* multi;
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
+};
+
+HttpClient::HttpClient(Log& log, HttpOptions options) : _impl(std::make_unique<Impl>(log, options)) {}
+
+HttpClient::~HttpClient() = default;
+
+bool HttpClient::IsLoopbackHost(std::string_view host) {
+    if (host == "localhost" || host == "[::1]" || host == "::1") return true;
+    // 127.a.b.c, each part a decimal byte.
+    if (host.substr(0, 4) != "127.") return false;
+    std::string_view rest = host.substr(4);
+    for (int part = 0; part < 3; ++part) {
+        const std::size_t dot = rest.find('.');
+        const std::string_view piece = part < 2 ? rest.substr(0, dot) : rest;
+        if (!IsDecimalByte(piece)) return false;
+        if (part < 2) {
+            if (dot == std::string_view::npos) return false;
+            rest = rest.substr(dot + 1);
+        }
+    }
+    return true;
+}
+
+std::string HttpClient::EscapeSegment(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<const HttpRequest> HttpClient::Get(std::string_view url, double timeoutSeconds) {
+    auto request = std::make_shared<HttpRequest>();
+    auto refuse = [&](const std::string& why) {
+        request->_reply.outcome = HttpOutcome::Refused;
+        request->_reply.error = why;
+        _impl->log.Warning("HTTP GET refused: " + why);
+        return request;
+    };
+    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    const std::string text(url);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+        return refuse("not a URL");
+    const std::string scheme = UrlPart(parsed.get(), CURLUPART_SCHEME);
+    const std::string host = UrlPart(parsed.get(), CURLUPART_HOST);
+    const bool loopback = IsLoopbackHost(host);
+    if (scheme != "https" && !(scheme == "http" && loopback))
+        return refuse(scheme + "://" + host + ": only https is allowed (plain http only to this machine)");
+    if (!(timeoutSeconds > 0)) return refuse("a time-out is needed");
+
+    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    if (!easy) return refuse("no transfer could be made");
+    auto transfer = std::make_unique<Impl::Transfer>();
+    transfer->request = request;
+    transfer->cap = _impl->options.maxReplyBytes;
+    const long timeoutMs = static_cast<long>(std::min(timeoutSeconds, 3600.0) * 1000.0 + 0.5);
+    CURL* e = easy.get();
+    curl_easy_setopt(e, CURLOPT_CURLU, parsed.get());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, scheme == "https" ? "https" : "http");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(timeoutMs, 1L));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->cap));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::Write);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, transfer.get());
+    if (loopback) curl_easy_setopt(e, CURLOPT_NOPROXY, "*");
+    transfer->url = std::move(parsed);
+    transfer->easy = std::move(easy);
+    if (curl_multi_add_handle(_impl->multi, e) != CURLM_OK) return refuse("the transfer could not start");
+    _impl->transfers.emplace(e, std::move(transfer));
+    return request;
+}
+
+void HttpClient::Poll() {
+    int running = 0;
+    curl_multi_perform(_impl->multi, &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(_impl->multi, &left))
+        if (message->msg == CURLMSG_DONE) _impl->Finish(message->easy_handle, message->data.result);
+}
+
+std::size_t HttpClient::PendingCount() const { return _impl->transfers.size(); }
+
+}  // namespace Engine::Http
