@@ -198,7 +198,7 @@ class Builder {
 public:
     explicit Builder(const Look& look) : L(look) {
         w = 0.28 * L.build;
-        armX = 0.16 + (L.build - 1) * 0.16;
+        armX = 0.16 + (L.build - 1) * 0.12;
     }
 
     Node Build();
