@@ -15,7 +15,8 @@ std::optional<int> ParsePositive(std::string_view text) {
 
 std::string Usage() {
     return "usage: vellumcrest [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
-           "                   [--assets DIR] [--size WxH] [--scene NAME] [--from-notification]\n"
+           "                   [--assets DIR] [--size WxH] [--scene NAME] [--frame-stats FILE.csv]\n"
+           "                   [--from-notification]\n"
            "                   [vellumcrest://open?optout=1]\n";
 }
 
@@ -55,6 +56,10 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
             auto v = value();
             if (!v || v->empty()) return fail("--scene needs a scene name");
             cl.scene = std::string(*v);
+        } else if (a == "--frame-stats") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--frame-stats needs a file name");
+            cl.frameStats = std::string(*v);
         } else if (a == "--size") {
             auto v = value();
             auto x = v ? v->find('x') : std::string_view::npos;
@@ -63,6 +68,7 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
             if (!w || !h || *w > 8192 || *h > 8192) return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
             cl.width = *w;
             cl.height = *h;
+            cl.sizeGiven = true;
         } else if (a.starts_with("vellumcrest://")) {
             cl.launchLink = std::string(a);
         } else {

@@ -15,9 +15,11 @@ struct CommandLine {
     std::optional<std::string> launchLink; // a vellumcrest:// link
     std::optional<std::string> assets;     // the resource folder
     std::optional<std::string> scene;      // open this scene file instead of the game
+    std::optional<std::string> frameStats; // write each frame's times here (CSV)
     bool fromNotification = false;         // launched by tapping the comeback notification
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;  // --size: the window is exactly that, not fitted to the screen
     bool help = false;
 };
 

@@ -1,5 +1,9 @@
 #include "app/Game.h"
 
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
 #include "engine/ads/AdNetwork.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/animation/AnimationModule.h"
@@ -21,6 +25,7 @@
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/FilePlayerPrefs.h"
 #include "engine/render/RenderRegistration.h"
+#include "engine/render/Renderer.h"
 #include "engine/settings/AppSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRegistration.h"
@@ -69,6 +74,9 @@ Game::Game(const CommandLine& options) : _options(options) {
     po.width = options.width;
     po.height = options.height;
     if (options.screenshot) po.screenshotPath = *options.screenshot;
+    // Portrait, as designed: the window fits a laptop's screen, and a wider one shows only the play area.
+    if (!options.sizeGiven) po.maxScreenHeightShare = 0.9f;
+    po.playAreaAspect = PlayAreaAspect;
     _presentation = Engine::CreatePresentation(rt, po);
     auto& input = rt.AddSystem(std::make_unique<Engine::Input>(rt.GetTime()));
     _presentation->GetPlatform().SetPointerSink(&input);
@@ -86,6 +94,7 @@ Game::Game(const CommandLine& options) : _options(options) {
     rt.AddSystem(std::make_unique<Engine::Physics3D>(rt));
     Engine::AudioOptions ao;
     ao.useDevice = !options.headless;
+    ao.openInBackground = true;  // the first frame does not wait for the sound device
     rt.AddSystem(std::make_unique<Engine::Audio>(rt.GetTime(), rt.GetLog(), ao));
     rt.AddSystem(std::make_unique<Engine::AnimationSystem>(rt.GetTime()));
     // The localised texts and pictures (stage hints); the package makes its own start-up choice.
@@ -106,8 +115,42 @@ int Game::RefuseToStart() {
 
 int Game::Run() {
     Engine::Runtime& rt = *_runtime;
+    std::ofstream stats;
+    if (_options.frameStats) {
+        stats.open(*_options.frameStats, std::ios::trunc);
+        if (!stats) {
+            rt.GetLog().Error("Game: cannot write the frame times to '" + *_options.frameStats + "'");
+            return 1;
+        }
+        stats << "frame,update_ms,physics_ms,render_ms,total_ms\n";
+    }
+    int frame = 0;
+    bool firstSceneSeen = false;
+    Engine::Renderer& renderer = _presentation->GetRenderer();
+    auto step = [&] {
+        rt.Step();
+        if (!firstSceneSeen && renderer.HasDrawnScene()) {
+            // On the monotonic clock, so that a launcher can tell how long the start took.
+            firstSceneSeen = true;
+            char line[96];
+            std::snprintf(line, sizeof line, "Game: first scene frame shown at %.6f s (monotonic clock)",
+                          std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+            rt.GetLog().Info(line);
+        }
+        if (!stats) return;
+        const Engine::FrameTimings& t = rt.LastFrameTimings();
+        char line[128];
+        std::snprintf(line, sizeof line, "%d,%.3f,%.3f,%.3f,%.3f\n", frame, t.update * 1e3, t.physics * 1e3,
+                      t.render * 1e3, t.total * 1e3);
+        stats << line;
+        ++frame;
+    };
     const int frames = _options.frames.value_or(_options.headless ? 1 : 0);
-    for (int i = 0; (frames == 0 || i < frames) && !rt.QuitRequested(); ++i) rt.Step();
+    for (int i = 0; (frames == 0 || i < frames) && !rt.QuitRequested(); ++i) step();
+    // A scene takes a few frames to load: a screenshot waits for the first frame a camera drew
+    // rather than save the black screen before it.
+    for (int i = 0; _options.screenshot && !renderer.HasDrawnScene() && i < MaxFramesToFirstScene && !rt.QuitRequested(); ++i)
+        step();
     int code = 0;
     if (_options.screenshot && !_presentation->SaveScreenshot(*_options.screenshot)) code = 1;
     rt.Quit();

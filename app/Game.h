@@ -51,8 +51,14 @@ public:
     int RefuseToStart();
 
     // Runs frames until the window closes or the frame budget (0 = none) is spent; writes the
-    // screenshot when one was asked for. Answers the process exit code.
+    // screenshot when one was asked for, and each frame's times with --frame-stats. Answers the
+    // process exit code.
     int Run();
+
+    // The game is laid out for a 540 x 960 portrait screen.
+    static constexpr float PlayAreaAspect = 540.0f / 960.0f;
+    // How long a screenshot waits for the first scene to draw.
+    static constexpr int MaxFramesToFirstScene = 600;
 
 private:
     CommandLine _options;

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/PlayScenes.h"
@@ -17,6 +18,13 @@ int main(int argc, char** argv) {
         std::printf("%s", App::Usage().c_str());
         return 0;
     }
+    const auto assets = App::FindAssetFolder(parsed.options->assets, App::ExecutablePath(argc > 0 ? argv[0] : nullptr),
+                                             App::BuildTreeAssets());
+    if (assets.path.empty()) {
+        std::fprintf(stderr, "vellumcrest: %s\n", assets.error.c_str());
+        return 1;
+    }
+    parsed.options->assets = assets.path.string();
     App::Game game(*parsed.options);
     if (!game.DataProblem().empty()) return game.RefuseToStart();
     if (parsed.options->scene) {

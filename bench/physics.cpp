@@ -1,6 +1,8 @@
-// The 2D physics wrapper must cost little over Box2D itself: a settled world of 300 dynamic and 50
-// static bodies is stepped through the engine (transform sync, contacts, write-back) and, with the
-// same bodies, straight through Box2D. Turning a drawn stroke's outline into collider pieces happens
+// The 2D physics wrapper must cost little over Box2D itself: a settled world of dynamic bodies (100,
+// 300, 1,000 and 10,000) over 50 static ones is stepped through the engine (transform sync, contacts,
+// write-back) and, with the same bodies, straight through Box2D. The engine's step may cost at most
+// 1.15 times the raw one at every size: the wrapper's work follows the bodies that move, not the
+// world's size. Turning a drawn stroke's outline into collider pieces happens
 // on the frame the finger lifts and must stay well under a frame.
 //
 // The raw variant talks to Box2D directly: benchmarks are the one place outside the engine where
@@ -23,7 +25,6 @@
 
 namespace {
 
-constexpr int kDynamic = 300;
 constexpr int kPlatforms = 49;  // and the ground: 50 static bodies
 constexpr int kSettleSteps = 1500;
 constexpr float kStep = 0.02f;
@@ -35,10 +36,17 @@ struct Layout {
 };
 
 Layout Platform(int i) { return {{(i % 10) * 4.0f - 20, (i / 10) * -3.0f}, 0.1f * (i % 3 - 1)}; }
-b2Vec2 DynamicStart(int i) { return {(i % 30) * 1.2f - 18, 2 + (i / 30) * 1.2f}; }
+// Rows of 30 for small worlds, of 100 for the large one, so that its pile stays low enough to settle.
+int Columns(int dynamic) { return dynamic <= 1000 ? 30 : 100; }
+b2Vec2 DynamicStart(int i, int dynamic) {
+    const int columns = Columns(dynamic);
+    return {static_cast<float>(i % columns) * 1.2f - 0.6f * static_cast<float>(columns), 2 + static_cast<float>(i / columns) * 1.2f};
+}
+float GroundHalfWidth(int dynamic) { return 0.6f * static_cast<float>(Columns(dynamic)) + 12; }
 bool IsBox(int i) { return i % 2 == 1; }
 
 void BM_RawBox2DStep(benchmark::State& state) {
+    const int dynamicCount = static_cast<int>(state.range(0));
     b2World world(b2Vec2(0, Engine::Physics2D::DefaultGravityY));
     auto addStatic = [&](b2Vec2 position, float angle, float hx, float hy) {
         b2BodyDef def;
@@ -52,11 +60,11 @@ void BM_RawBox2DStep(benchmark::State& state) {
         world.CreateBody(&def)->CreateFixture(&fixture);
     };
     for (int i = 0; i < kPlatforms; ++i) addStatic(Platform(i).position, Platform(i).angle, 1.8f, 0.2f);
-    addStatic({0, -20.5f}, 0, 30, 0.5f);
-    for (int i = 0; i < kDynamic; ++i) {
+    addStatic({0, -20.5f}, 0, GroundHalfWidth(dynamicCount), 0.5f);
+    for (int i = 0; i < dynamicCount; ++i) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
-        def.position = DynamicStart(i);
+        def.position = DynamicStart(i, dynamicCount);
         def.angularDamping = 0.05f;
         b2Body* body = world.CreateBody(&def);
         b2FixtureDef fixture;
@@ -82,10 +90,17 @@ void BM_RawBox2DStep(benchmark::State& state) {
     state.counters["awake"] = awake;
     state.counters["contacts"] = touching;
 }
-BENCHMARK(BM_RawBox2DStep)->Unit(benchmark::kMicrosecond);
+// Each size is set up once (settling the largest takes seconds), so the iterations are fixed.
+#define WORLD_SIZES(bm)                                                                            \
+    BENCHMARK(bm)->Arg(100)->Iterations(3000)->Unit(benchmark::kMicrosecond);                      \
+    BENCHMARK(bm)->Arg(300)->Iterations(2000)->Unit(benchmark::kMicrosecond);                      \
+    BENCHMARK(bm)->Arg(1000)->Iterations(1000)->Unit(benchmark::kMicrosecond);                     \
+    BENCHMARK(bm)->Arg(10000)->Iterations(200)->Unit(benchmark::kMicrosecond)
+WORLD_SIZES(BM_RawBox2DStep);
 
 // The same world as game objects, one frame per fixed step.
 void BM_EngineStep(benchmark::State& state) {
+    const int dynamicCount = static_cast<int>(state.range(0));
     Engine::RuntimeOptions options;
     options.clock = std::make_unique<Engine::ManualClock>(kStep);
     options.echoLog = false;
@@ -98,10 +113,11 @@ void BM_EngineStep(benchmark::State& state) {
         o.AddComponent<Engine::BoxCollider2D>().SetSize({w, h});
     };
     for (int i = 0; i < kPlatforms; ++i) addStatic(Platform(i).position, Platform(i).angle, 3.6f, 0.4f);
-    addStatic({0, -20.5f}, 0, 60, 1);
-    for (int i = 0; i < kDynamic; ++i) {
+    addStatic({0, -20.5f}, 0, 2 * GroundHalfWidth(dynamicCount), 1);
+    for (int i = 0; i < dynamicCount; ++i) {
         Engine::GameObject& o = rt.CreateGameObject(IsBox(i) ? "Box" : "Ball");
-        o.GetTransform().SetPosition({DynamicStart(i).x, DynamicStart(i).y, 0});
+        const b2Vec2 at = DynamicStart(i, dynamicCount);
+        o.GetTransform().SetPosition({at.x, at.y, 0});
         if (IsBox(i)) o.AddComponent<Engine::BoxCollider2D>().SetSize({2 * kHalf, 2 * kHalf});
         else o.AddComponent<Engine::CircleCollider2D>().SetRadius(kHalf);
         o.AddComponent<Engine::Rigidbody2D>();
@@ -113,7 +129,7 @@ void BM_EngineStep(benchmark::State& state) {
     state.counters["awake"] = awake;
     state.counters["contacts"] = physics.TouchingContactCount();
 }
-BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);
+WORLD_SIZES(BM_EngineStep);
 
 // A drawn scribble of `points` stroke points, 0.02 apart, turning this way and that, as the game's
 // own line generator outlines it.

@@ -1,11 +1,14 @@
-// One 500-point stroke from press to release: the start (stroke object instantiated from its template,
-// mesh shown), 499 accepted points (spacing and line-of-sight checks, mesh growth), and the release
-// (outline, polygon collider and body added, the collider's shapes built). Budget: 2 ms in total.
+// A stroke from press to release: the start (stroke object instantiated from its template, mesh
+// shown), the accepted points (spacing and line-of-sight checks, mesh growth), and the release
+// (outline, polygon collider and body added, the collider's shapes built). Budgets: 2 ms for 500
+// points; 3 ms for a 5,000-point scribble, and 3 ms for its first physics step and 1 ms to destroy it.
+// The 100-point runs beside the 5,000-point ones show how the cost grows with the stroke: linearly.
 //
 // As in play, the stroke is the first one of a stage: the stage's bodies are frozen, so every segment
 // is also checked against them. They sit below the stroke and never block it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -29,14 +32,23 @@
 
 namespace {
 
-constexpr int StrokePoints = 500;
-
-// A wavy stroke with points 0.02 apart, as a finger draws it.
-std::vector<Engine::Vector3> Stroke() {
+// A stroke with points 0.02 apart, as a finger draws it: a wave up to 500 points, beyond that a
+// scribble that loops back and forth over the upper half of the screen.
+std::vector<Engine::Vector3> Stroke(int count) {
     std::vector<Engine::Vector3> points;
-    for (int i = 0; i < StrokePoints; ++i) {
-        const float x = -5.0f + 0.02f * static_cast<float>(i);
-        points.push_back({x, 2.0f + 0.3f * std::sin(2.0f * x), 0});
+    if (count <= 500) {
+        for (int i = 0; i < count; ++i) {
+            const float x = -5.0f + 0.02f * static_cast<float>(i);
+            points.push_back({x, 2.0f + 0.3f * std::sin(2.0f * x), 0});
+        }
+        return points;
+    }
+    float t = 0;
+    for (int i = 0; i < count; ++i) {
+        const Engine::Vector3 p{2.4f * std::sin(t), 2.0f + 1.5f * std::sin(1.37f * t + 0.5f), 0};
+        points.push_back(p);
+        const float dx = 2.4f * std::cos(t), dy = 1.5f * 1.37f * std::cos(1.37f * t + 0.5f);
+        t += 0.02f / std::max(0.05f, std::sqrt(dx * dx + dy * dy));
     }
     return points;
 }
@@ -84,28 +96,53 @@ struct Scene {
     VCT::Presenter::DrawnLinePresenter* drawnLine = nullptr;
 };
 
-void BM_StrokePressToRelease(benchmark::State& state) {
+double Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+enum class Measure { PressToRelease, FirstStep, Destroy };
+
+void RunStroke(benchmark::State& state, Measure measure) {
     Scene scene;
-    const auto points = Stroke();
+    const auto points = Stroke(static_cast<int>(state.range(0)));
+    std::size_t shapes = 0;
     for (auto _ : state) {
         scene.runtime->Step();  // a new frame, as between two strokes in play
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
         scene.drawLine->StartDrawing(points.front());
         for (std::size_t i = 1; i < points.size(); ++i) scene.drawLine->Drawing(points[i]);
         scene.drawLine->FinishDrawing();
         // The collider's shapes are built lazily, before the next step or query: make it now.
         benchmark::DoNotOptimize(scene.physics->OverlapPoint({100, 100}));
-        const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(elapsed);
+        double elapsed = Since(start);
 
         Engine::GameObject* line = scene.drawnLine->DrawingLine();
         if (!line || line->GetComponent<Engine::PolygonCollider2D>()->ShapeCount() == 0) {
             state.SkipWithError("the stroke did not become a body with a shape");
             break;
         }
+        shapes = static_cast<std::size_t>(line->GetComponent<Engine::PolygonCollider2D>()->ShapeCount());
+        if (measure != Measure::PressToRelease) {
+            start = std::chrono::steady_clock::now();
+            scene.physics->FixedStep(Engine::Time::FixedDeltaTime());
+            if (measure == Measure::FirstStep) elapsed = Since(start);
+        }
+        start = std::chrono::steady_clock::now();
         scene.runtime->DestroyImmediate(*line);
+        if (measure == Measure::Destroy) elapsed = Since(start);
+        state.SetIterationTime(elapsed);
     }
+    state.counters["points"] = static_cast<double>(points.size());
+    state.counters["shapes"] = static_cast<double>(shapes);
 }
-BENCHMARK(BM_StrokePressToRelease)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_StrokePressToRelease(benchmark::State& state) { RunStroke(state, Measure::PressToRelease); }
+BENCHMARK(BM_StrokePressToRelease)->Arg(100)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_StrokeFirstStep(benchmark::State& state) { RunStroke(state, Measure::FirstStep); }
+BENCHMARK(BM_StrokeFirstStep)->Arg(100)->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_StrokeDestroy(benchmark::State& state) { RunStroke(state, Measure::Destroy); }
+BENCHMARK(BM_StrokeDestroy)->Arg(100)->Arg(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The sound output as a frame-loop system. Two backends: SDL_mixer on the sound device, and a silent
 // one for headless runs (and machines without sound) that still keeps each voice "playing" for its
 // clip's length in unscaled real time, as the device would. AudioSource components play through it.
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ struct AudioOptions {
     // SDL audio driver to ask for ("dummy" opens a device without hardware); empty lets SDL choose.
     std::string driver;
     int frequency = 44100;
+    // Opening a device takes a tenth of a second or more: in the background the game starts on the
+    // silent backend and moves to the device at the end of the first frame after it opened. Voices
+    // already started finish on the silent backend.
+    bool openInBackground = false;
 };
 
 class Audio final : public System {
@@ -43,12 +48,26 @@ public:
 
     void ApplicationPause(bool paused) override;
     void EndOfFrame() override;
+    // Waits for a device being opened in the background and takes it (or its failure) now.
+    void WaitForDevice();
 
 private:
+    struct Opened {
+        std::unique_ptr<AudioBackend> backend;
+        std::string error;
+    };
     double Now() const;
+    void Adopt(Opened opened);
+    void AdoptIfOpened();
+    AudioBackend& BackendFor(VoiceId voice) const;
 
     const Time& _time;
+    Log& _log;
     std::unique_ptr<AudioBackend> _backend;
+    // The silent backend the game started on, kept for the voices it still plays.
+    std::unique_ptr<AudioBackend> _startup;
+    VoiceId _firstDeviceVoice = 0;
+    std::future<Opened> _opening;
     bool _hasDevice = false;
     VoiceId _lastVoice = 0;
 };

@@ -37,5 +37,7 @@ struct MixerSettings {
 };
 // SDL_mixer on the sound device; null (with `error` set) when no device can be opened.
 std::unique_ptr<AudioBackend> OpenMixerAudioBackend(const MixerSettings& settings, Log& log, std::string& error);
+// Called at the end of a thread of our own that opened the device.
+void ReleaseAudioThreadState();
 
 }  // namespace Engine

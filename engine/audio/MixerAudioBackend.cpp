@@ -165,4 +165,9 @@ std::unique_ptr<AudioBackend> OpenMixerAudioBackend(const MixerSettings& setting
     return std::make_unique<MixerAudioBackend>(log, std::max(1, settings.initialChannels));
 }
 
+void ReleaseAudioThreadState() {
+    // SDL keeps per-thread state (its error text) for threads it did not start until told.
+    SDL_TLSCleanup();
+}
+
 }  // namespace Engine

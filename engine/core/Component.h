@@ -59,6 +59,7 @@ private:
     bool _started = false;
     bool _onEnableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyQueued = false;
+    bool _doomed = false;  // in the teardown batch under way
     bool _startQueued = false;
     unsigned char _hookMask = 0;  // per-frame hooks this component still takes part in
     unsigned char _inLists = 0;   // per-frame lists that hold this component

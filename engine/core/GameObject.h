@@ -86,6 +86,7 @@ private:
     bool _activeInHierarchy = true;
     bool _created = false;  // creation hooks may run (false while a template is still being built)
     bool _destroyQueued = false;
+    bool _doomed = false;  // in the teardown batch under way
     std::size_t _index = 0;  // slot in the runtime's object store
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

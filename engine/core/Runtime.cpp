@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -204,6 +205,8 @@ void Runtime::Destroy(Component& component) {
 void Runtime::DestroyImmediate(GameObject& object) { DestroyBatch({&object}, {}, false); }
 
 void Runtime::DestroyBatch(std::vector<GameObject*> objects, std::vector<Component*> components, bool drainQueue) {
+    // Membership of the batch is a flag on each object and component, so the cost grows with the
+    // batch, not with its square.
     std::vector<GameObject*> doomed;
     std::vector<Component*> doomedComponents;
     auto teardownObjects = [&](const std::vector<GameObject*>& roots) {
@@ -212,7 +215,8 @@ void Runtime::DestroyBatch(std::vector<GameObject*> objects, std::vector<Compone
             std::vector<GameObject*> s;
             CollectSubtree(*r, s);
             for (GameObject* g : s)
-                if (std::find(doomed.begin(), doomed.end(), g) == doomed.end()) {
+                if (!g->_doomed) {
+                    g->_doomed = true;
                     g->_destroyQueued = true;
                     doomed.push_back(g);
                     subtree.emplace_back(g);
@@ -231,7 +235,8 @@ void Runtime::DestroyBatch(std::vector<GameObject*> objects, std::vector<Compone
     };
     auto teardownComponents = [&](const std::vector<Component*>& comps) {
         for (Component* c : comps) {
-            if (std::find(doomedComponents.begin(), doomedComponents.end(), c) != doomedComponents.end()) continue;
+            if (c->_doomed) continue;
+            c->_doomed = true;
             doomedComponents.push_back(c);
             c->_destroyQueued = true;
             DeactivateComponent(*c);
@@ -246,7 +251,7 @@ void Runtime::DestroyBatch(std::vector<GameObject*> objects, std::vector<Compone
     while (drainQueue && (!_destroyObjects.empty() || !_destroyComponents.empty())) {
         std::vector<GameObject*> more;
         for (auto& r : _destroyObjects)
-            if (r && std::find(doomed.begin(), doomed.end(), r.Get()) == doomed.end()) more.push_back(r.Get());
+            if (r && !r->_doomed) more.push_back(r.Get());
         std::vector<Component*> moreComps;
         for (auto& r : _destroyComponents)
             if (r) moreComps.push_back(r.Get());
@@ -261,32 +266,43 @@ void Runtime::DestroyBatch(std::vector<GameObject*> objects, std::vector<Compone
     for (Component* c : doomedComponents) c->_hookMask = 0;
     _listsDirty = true;
     CompactLists();
-    auto inDoomed = [&](Component* c) {
-        return c->_destroyQueued || std::find(doomed.begin(), doomed.end(), &c->GetGameObject()) != doomed.end();
-    };
+    auto inDoomed = [](Component* c) { return c->_destroyQueued || c->GetGameObject()._doomed; };
     _startQueue.erase(std::remove_if(_startQueue.begin(), _startQueue.end(), inDoomed), _startQueue.end());
 
     for (Component* c : doomedComponents) {
         GameObject& g = c->GetGameObject();
-        if (std::find(doomed.begin(), doomed.end(), &g) != doomed.end()) continue;
+        if (g._doomed) continue;
         auto it = std::find_if(g._components.begin(), g._components.end(), [&](auto& p) { return p.get() == c; });
         if (it != g._components.end()) {
             (*it)->EndLifetime();
             g._components.erase(it);
         }
     }
+    // Out of the hierarchy: each surviving parent's children and each scene's roots are compacted
+    // once, however many of them go.
+    std::vector<Transform*> parents;
+    std::vector<Scene*> scenes;
+    for (GameObject* g : doomed) {
+        Transform& t = g->GetTransform();
+        if (Transform* p = t._parent) {
+            if (!p->GetGameObject()._doomed) parents.push_back(p);
+            t._parent = nullptr;
+        } else {
+            scenes.push_back(g->_scene);
+        }
+    }
+    auto unique = [](auto& list) {
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    };
+    unique(parents);
+    unique(scenes);
+    for (Transform* p : parents)
+        std::erase_if(p->_children, [](const Transform* c) { return c->GetGameObject()._doomed; });
+    for (Scene* scene : scenes) std::erase_if(scene->_roots, [](const GameObject* g) { return g->_doomed; });
     // Children before parents.
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         GameObject* g = *it;
-        Transform& t = g->GetTransform();
-        if (Transform* p = t._parent) {
-            auto& sib = p->_children;
-            sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
-            t._parent = nullptr;
-        } else {
-            auto& roots = g->_scene->_roots;
-            roots.erase(std::remove(roots.begin(), roots.end(), g), roots.end());
-        }
         for (auto& c : g->_components) c->EndLifetime();
         g->EndLifetime();
         std::size_t idx = g->_index;
@@ -351,8 +367,16 @@ void Runtime::RunHook(std::vector<Component*>& list, Hook hook) {
     CompactLists();
 }
 
+namespace {
+double SecondsBetween(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+}  // namespace
+
 void Runtime::Step() {
     if (_tornDown) return;
+    using Clock = std::chrono::steady_clock;
+    const auto frameStart = Clock::now();
     _time.BeginFrame(_clock->NextFrameSeconds());
     for (auto& s : _systems) s->PollInput();
     _scenes->ProcessPending();
@@ -362,6 +386,7 @@ void Runtime::Step() {
     constexpr int maxFixedSteps = 8;
     _fixedAccumulator += _time.DeltaTime();
     int steps = 0;
+    const auto physicsStart = Clock::now();
     while (_fixedAccumulator >= fixed - 1e-7 && steps < maxFixedSteps) {
         RunHook(_fixed, HookFixed);
         for (auto& s : _systems) s->FixedStep(static_cast<float>(fixed));
@@ -370,6 +395,7 @@ void Runtime::Step() {
     }
     // After a long stall, drop what the step budget could not catch up rather than spiral.
     if (steps == maxFixedSteps && _fixedAccumulator > fixed) _fixedAccumulator = 0;
+    const auto physicsEnd = Clock::now();
 
     RunHook(_update, HookUpdate);
     _frameStreams->FireUpdate();
@@ -378,11 +404,18 @@ void Runtime::Step() {
     _tweens->Advance();
     RunHook(_late, HookLate);
     for (auto& s : _systems) s->LateUpdate();
+    const auto renderStart = Clock::now();
     for (auto& s : _systems) s->Render();
     for (auto& s : _systems) s->EndOfFrame();
+    const auto renderEnd = Clock::now();
     ProcessDestroyQueue();
     // Tasks owned by what was just destroyed are freed now rather than when their wait comes due.
     _scheduler->ReleaseDead();
+    const auto frameEnd = Clock::now();
+    _frameTimings.physics = SecondsBetween(physicsStart, physicsEnd);
+    _frameTimings.render = SecondsBetween(renderStart, renderEnd);
+    _frameTimings.total = SecondsBetween(frameStart, frameEnd);
+    _frameTimings.update = std::max(0.0, _frameTimings.total - _frameTimings.physics - _frameTimings.render);
 }
 
 void Runtime::RunFrames(int frames) {

@@ -25,6 +25,15 @@ namespace Rx { class FrameStreams; }
 namespace Tasks { class Scheduler; }
 namespace Tween { class TweenManager; }
 
+// Where one frame's time went, in seconds of the steady clock: the fixed steps (FixedUpdate hooks and
+// the physics), the drawing (systems' Render and EndOfFrame, presenting included) and everything else.
+struct FrameTimings {
+    double update = 0;
+    double physics = 0;
+    double render = 0;
+    double total = 0;
+};
+
 struct RuntimeOptions {
     bool headless = true;
     std::unique_ptr<Clock> clock;  // a ManualClock of 1/60 s when empty
@@ -108,6 +117,8 @@ public:
     bool QuitRequested() const { return _quitRequested; }
     void RequestQuit() { _quitRequested = true; }
 
+    const FrameTimings& LastFrameTimings() const { return _frameTimings; }
+
     // Number of live components taking part in Update (for diagnostics and benchmarks).
     std::size_t UpdateListSize() const { return _update.size(); }
 
@@ -154,6 +165,7 @@ private:
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
     double _fixedAccumulator = 0;
+    FrameTimings _frameTimings;
     bool _paused = false;
     bool _quitRequested = false;
     bool _tornDown = false;

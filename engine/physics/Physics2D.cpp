@@ -222,6 +222,15 @@ Physics2D::Impl::BodyRecord* Physics2D::Impl::FindAttachedBody(const Transform& 
     return nullptr;
 }
 
+bool Physics2D::Impl::BodyArriving(const Transform& from) const {
+    for (const Transform* t = &from; t; t = t->Parent())
+        if (auto* body = t->GetGameObject().GetComponent<Rigidbody2D>()) {
+            if (body->_record) return false;
+            if (body->IsActiveAndEnabled()) return true;
+        }
+    return false;
+}
+
 Physics2D::Impl::BodyRecord& Physics2D::Impl::AddBody(Rigidbody2D& component) {
     auto owned = std::make_unique<BodyRecord>();
     BodyRecord& r = *owned;
@@ -304,7 +313,11 @@ Physics2D::Impl::ColliderRecord& Physics2D::Impl::AddCollider(Collider2D& compon
     r.index = colliders.size();
     colliders.push_back(std::move(owned));
     component._record = &r;
-    Rebuild(r);
+    // A body later on the same object enters the world in this same activation (a drawn stroke gets
+    // its collider, then its body): shapes built now would go onto a static body, only to be torn
+    // down and built again when the body arrives. They are built once, by the body's arrival.
+    if (BodyArriving(*r.transform)) MarkDirty(r);
+    else Rebuild(r);
     return r;
 }
 
@@ -315,8 +328,35 @@ void Physics2D::Impl::MarkDirty(ColliderRecord& r) {
 }
 
 void Physics2D::Impl::DestroyFixtures(ColliderRecord& r) {
-    for (b2Fixture* f : r.fixtures) f->GetBody()->DestroyFixture(f);
+    if (r.fixtures.empty()) return;
+    b2Body* host = r.fixtures.front()->GetBody();
+    // Box2D finds a fixture by walking the body's list from the newest, drops its contacts by walking
+    // the body's contacts, takes its proxy out of the broad phase's move buffer by a search, and
+    // counts a dynamic body's mass again after each one: for the hundreds of pieces of a drawn stroke
+    // that is their square. So a collider with many pieces first empties the move buffer (finding the
+    // contacts the next step would find), takes the body out of the broad phase and makes it
+    // kinematic (no contacts, no proxies, no mass to count), then lets go of its pieces newest first.
+    // The body's own mass is set again by ApplyMass. Ordinary colliders keep the plain path, which
+    // leaves the world exactly as it was.
+    if (r.fixtures.size() <= ManyFixtures || host->GetType() != b2_dynamicBody) {
+        for (auto it = r.fixtures.rbegin(); it != r.fixtures.rend(); ++it) host->DestroyFixture(*it);
+        r.fixtures.clear();
+        return;
+    }
+    const bool enabled = host->IsEnabled(), awake = host->IsAwake();
+    Regrouping([&] {
+        // The world is not const: only its accessor is.
+        if (enabled) const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+        host->SetEnabled(false);
+        host->SetType(b2_kinematicBody);
+        for (auto it = r.fixtures.rbegin(); it != r.fixtures.rend(); ++it) host->DestroyFixture(*it);
+        host->SetType(b2_dynamicBody);
+        host->SetEnabled(enabled);
+    });
     r.fixtures.clear();
+    // A body that keeps other shapes has to find their contacts again, which a sleeping body never
+    // does: it wakes, as when anything else about it changes.
+    host->SetAwake(awake || host->GetFixtureList() != nullptr);
 }
 
 void Physics2D::Impl::Watch(ColliderRecord& r, bool watch) {

@@ -20,12 +20,13 @@ std::unique_ptr<Presentation> CreatePresentation(Runtime& runtime, PresentationO
     Log& log = runtime.GetLog();
     std::shared_ptr<Window> window;
     if (!options.headless) {
-        window = Window::Open({options.width, options.height, options.title, true}, log);
+        window = Window::Open({options.width, options.height, options.title, true, options.maxScreenHeightShare}, log);
         if (!window) log.Warning("Presentation: no window; drawing offscreen");
     }
     auto& platform = runtime.AddSystem(std::make_unique<Platform>(runtime, window));
     auto& renderer = runtime.AddSystem(std::make_unique<Renderer>(runtime));
     renderer.SetScreenSize(options.width, options.height);
+    renderer.SetPlayAreaAspect(options.playAreaAspect);
     if (window) {
         renderer.AttachBackend(RenderBackend::CreateForWindow(window, log, options.vsync));
     } else if (!options.headless || !options.screenshotPath.empty()) {

@@ -19,6 +19,10 @@ struct PresentationOptions {
     std::string title = "Vellumcrest";
     std::filesystem::path screenshotPath;  // headless: draw offscreen so that this can be written
     bool vsync = true;
+    // A window fits the screen it opens on: at most this share of its height (0: exactly the size).
+    float maxScreenHeightShare = 0;
+    // The play area's width over height; a wider window masks the scenery outside it (0: no mask).
+    float playAreaAspect = 0;
 };
 
 class Presentation {

@@ -1,5 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/platform/detail/SdlWindow.h"
 
@@ -15,9 +17,16 @@ std::shared_ptr<Window> Window::Open(const WindowOptions& options, Log& log) {
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.width > 0 ? options.width : 540, options.height > 0 ? options.height : 960,
-                                    flags);
+    int width = options.width > 0 ? options.width : 540, height = options.height > 0 ? options.height : 960;
+    SDL_Rect usable{};
+    if (options.maxScreenHeightShare > 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+        const int limit = static_cast<int>(static_cast<float>(usable.h) * options.maxScreenHeightShare);
+        if (height > limit) {
+            width = std::max(1, static_cast<int>(static_cast<long long>(width) * limit / height));
+            height = std::max(1, limit);
+        }
+    }
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!impl->window) {
         log.Error(std::string("Window: cannot open a window: ") + SDL_GetError());
         return nullptr;

@@ -15,6 +15,9 @@ struct WindowOptions {
     int height = 960;
     std::string title = "Vellumcrest";
     bool resizable = true;
+    // Shrinks the window (keeping its shape) to at most this share of the usable height of the
+    // screen it opens on; 0 keeps the size asked for.
+    float maxScreenHeightShare = 0;
 };
 
 class Window {

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <string_view>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -47,7 +51,7 @@ struct RenderBackend::Impl {
     Log* log = nullptr;
     SdlLibrary library{0};
     std::shared_ptr<Window> window;  // keeps the window alive as long as its renderer
-    SurfacePtr surface;              // the offscreen picture
+    SurfacePtr surface;              // the offscreen picture, or the window's frame when drawn in software
     SDL_Renderer* renderer = nullptr;
     bool accelerated = false;
     const RenderTexture* target = nullptr;
@@ -62,6 +66,41 @@ struct RenderBackend::Impl {
         cache.clear();
         frameTextures.clear();
         if (renderer) SDL_DestroyRenderer(renderer);
+    }
+
+    // Frames drawn by our own software path into a surface and copied to the window's surface.
+    bool SoftwareWindow() const { return window && surface; }
+
+    // A software window's surface follows the window's size; a new one starts with a new renderer.
+    bool MakeSoftwareSurface(int width, int height) {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        cache.clear();
+        frameTextures.clear();
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!surface) return false;
+        renderer = SDL_CreateSoftwareRenderer(surface.get());
+        if (!renderer) return false;
+        Configure();
+        accelerated = false;
+        return true;
+    }
+
+    void FollowWindowSize() {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window->GetImpl().window, &w, &h);
+        if (w > 0 && h > 0 && (w != surface->w || h != surface->h) && !MakeSoftwareSurface(w, h))
+            log->Error(std::string("Renderer: cannot follow the window's new size: ") + SDL_GetError());
+    }
+
+    void PresentSoftware() {
+        SDL_Window* w = window->GetImpl().window;
+        SDL_RenderFlush(renderer);
+        SDL_Surface* screen = SDL_GetWindowSurface(w);
+        if (!screen) return;
+        SDL_BlitSurface(surface.get(), nullptr, screen, nullptr);
+        SDL_UpdateWindowSurface(w);
+        FollowWindowSize();
     }
 
     int ScreenW() const {
@@ -228,27 +267,79 @@ std::unique_ptr<RenderBackend> RenderBackend::CreateOffscreen(int width, int hei
     return std::unique_ptr<RenderBackend>(new RenderBackend(std::move(impl)));
 }
 
+namespace {
+
+// Linux exposes every GPU with a driver as a render node; without one, OpenGL could only be
+// rasterised on the CPU, and starting it (tens of milliseconds) to find that out is not worth it.
+bool HasRenderNode() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+// Whether the window's renderer rasterises on the CPU: SDL's own software renderer, or OpenGL served
+// by a software rasteriser (Mesa's llvmpipe, softpipe or swrast, as under Xvfb or on a machine
+// without a GPU driver).
+bool RasterisesInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    const std::string_view name = info.name ? info.name : "";
+    if (name == "software" || !(info.flags & SDL_RENDERER_ACCELERATED)) return true;
+    if (!name.starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int GlRenderer = 0x1F01;
+    const unsigned char* text = getString(GlRenderer);
+    if (!text) return false;
+    const std::string_view gl(reinterpret_cast<const char*>(text));
+    for (std::string_view soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
+}  // namespace
+
 std::unique_ptr<RenderBackend> RenderBackend::CreateForWindow(std::shared_ptr<Window> window, Log& log, bool vsync) {
     if (!window) return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->log = &log;
     impl->window = std::move(window);
     SDL_Window* sdlWindow = impl->window->GetImpl().window;
-    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    impl->renderer = SDL_CreateRenderer(sdlWindow, -1, flags);
-    if (!impl->renderer) {
-        log.Info(std::string("Renderer: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
-        impl->renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    // VC_RENDERER=gpu or VC_RENDERER=software overrides the choice.
+    const char* choice = std::getenv("VC_RENDERER");
+    const std::string_view wanted = choice ? choice : "";
+    if (wanted == "gpu" || (wanted != "software" && HasRenderNode())) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        impl->renderer = SDL_CreateRenderer(sdlWindow, -1, flags);
+        if (impl->renderer && wanted != "gpu" && RasterisesInSoftware(impl->renderer)) {
+            SDL_DestroyRenderer(impl->renderer);
+            impl->renderer = nullptr;
+        } else if (impl->renderer) {
+            impl->Configure();
+            return std::unique_ptr<RenderBackend>(new RenderBackend(std::move(impl)));
+        }
     }
-    if (!impl->renderer) {
+    // No GPU: our own software path draws into a surface that is copied to the window's surface,
+    // far cheaper than OpenGL rasterised on the CPU. SDL would put an OpenGL texture behind the window
+    // surface unless told not to.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sdlWindow, &w, &h);
+    if (!impl->MakeSoftwareSurface(w, h)) {
         log.Error(std::string("Renderer: cannot make a renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
-    impl->Configure();
+    log.Info("Renderer: no GPU; drawing the window in software");
     return std::unique_ptr<RenderBackend>(new RenderBackend(std::move(impl)));
 }
 
-bool RenderBackend::IsOffscreen() const { return _impl->surface != nullptr; }
+bool RenderBackend::IsOffscreen() const { return _impl->surface != nullptr && !_impl->window; }
 bool RenderBackend::IsAccelerated() const { return _impl->accelerated; }
 int RenderBackend::ScreenWidth() const { return _impl->ScreenW(); }
 int RenderBackend::ScreenHeight() const { return _impl->ScreenH(); }
@@ -325,7 +416,8 @@ void RenderBackend::DrawGeometry(std::span<const Vertex> vertices, std::span<con
 }
 
 void RenderBackend::Present() {
-    if (_impl->window) SDL_RenderPresent(_impl->renderer);
+    if (_impl->SoftwareWindow()) _impl->PresentSoftware();
+    else if (_impl->window) SDL_RenderPresent(_impl->renderer);
     else SDL_RenderFlush(_impl->renderer);
 }
 

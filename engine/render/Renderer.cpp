@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -44,6 +45,13 @@ void Renderer::RenderFrame(bool present) {
     _lastDrawCount = 0;
 
     std::vector<Camera*> cameras = _runtime.FindObjectsOfType<Camera>();
+    const bool screenCamera =
+        std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) { return c->TargetTexture() == nullptr; });
+    if (!screenCamera && _sceneDrawn) {
+        ++_heldFrames;
+        _backend->EndFrame();
+        return;
+    }
     // Render-texture cameras first, so the screen's cameras show what they drew this frame.
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         const bool ta = a->TargetTexture() != nullptr, tb = b->TargetTexture() != nullptr;
@@ -85,6 +93,8 @@ void Renderer::RenderFrame(bool present) {
     _backend->SetTarget(nullptr);
     _backend->SetClip(nullptr);
     if (!screenDrawn) _backend->Clear(Color::Black());
+    _sceneDrawn = _sceneDrawn || screenDrawn;
+    MaskOutsidePlayArea();
 
     if (!_passes.empty()) {
         const std::vector<Pass> passes = _passes;  // a pass may add or remove passes
@@ -97,6 +107,21 @@ void Renderer::RenderFrame(bool present) {
     _backend->SetClip(nullptr);
     if (present) _backend->Present();
     _backend->EndFrame();
+}
+
+void Renderer::MaskOutsidePlayArea() {
+    if (_playAspect <= 0) return;
+    const float w = static_cast<float>(_backend->ScreenWidth()), h = static_cast<float>(_backend->ScreenHeight());
+    const float playWidth = h * _playAspect;
+    if (w <= playWidth + 1) return;
+    const float side = std::floor((w - playWidth) * 0.5f);
+    const Color black = Color::Black();
+    const Vertex quads[8] = {{{0, 0}, black, {0, 0}},          {{side, 0}, black, {0, 0}},
+                             {{side, h}, black, {0, 0}},       {{0, h}, black, {0, 0}},
+                             {{w - side, 0}, black, {0, 0}},   {{w, 0}, black, {0, 0}},
+                             {{w, h}, black, {0, 0}},          {{w - side, h}, black, {0, 0}}};
+    static constexpr std::int32_t indices[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    _backend->DrawGeometry(quads, indices, nullptr);
 }
 
 Color Renderer::ReadPixel(int x, int y) const { return _backend ? _backend->ReadPixel(x, y) : Color::Clear(); }

@@ -54,6 +54,16 @@ public:
     // DejaVu Sans with the CJK fallback, loaded on first use.
     const std::shared_ptr<Font>& DefaultFont();
     TextCache& Text() { return _text; }
+    // Whether a camera has drawn the screen yet. Once one has, a frame without any screen camera (a
+    // scene load between unloading the old scene and the new one's camera) is not drawn at all: the
+    // screen keeps the last frame instead of flashing black.
+    bool HasDrawnScene() const { return _sceneDrawn; }
+    std::uint64_t HeldFrameCount() const { return _heldFrames; }
+
+    // The play area's width over its height (0: the whole screen). A screen wider than that shows
+    // the scenery only in the centred play area; the sides are masked black before the overlays.
+    void SetPlayAreaAspect(float widthOverHeight) { _playAspect = widthOverHeight; }
+
     // Renderer components drawn in the last frame, summed over cameras.
     std::size_t LastFrameDrawCount() const { return _lastDrawCount; }
 
@@ -64,6 +74,8 @@ private:
         OverlayPass draw;
     };
 
+    void MaskOutsidePlayArea();
+
     Runtime& _runtime;
     std::unique_ptr<RenderBackend> _backend;
     TextCache _text;
@@ -72,6 +84,9 @@ private:
     int _nextPassId = 1;
     int _screenWidth = 540, _screenHeight = 960;
     std::size_t _lastDrawCount = 0;
+    bool _sceneDrawn = false;
+    std::uint64_t _heldFrames = 0;
+    float _playAspect = 0;
 };
 
 }  // namespace Engine

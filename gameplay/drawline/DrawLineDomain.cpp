@@ -26,11 +26,12 @@ void DrawLineDomain::StartDrawing(Engine::Vector3 position) {
     _drawnLineDomain->AppendPoint(position);
     _lastDrawingPoint = position;
     _lineSeparated = false;
+    _pointCount = 1;
     _startDrawingSubject.OnNext(_drawnLineDomain->Mesh());
 }
 
 void DrawLineDomain::Drawing(Engine::Vector3 position) {
-    if (!_drawnLineDomain) return;
+    if (!_drawnLineDomain || _pointCount >= MaximumPointCount) return;
     const float d = Engine::Vector3::Distance(_lastDrawingPoint, position);
     if (d < MinimumPointDistance) return;
     if (_lineSeparated && d > ReconnectDistance) return;
@@ -43,6 +44,7 @@ void DrawLineDomain::Drawing(Engine::Vector3 position) {
     }
     _lineSeparated = false;
     _drawnLineDomain->AppendPoint(position);
+    ++_pointCount;
     _lastDrawingPoint = position;
     _drawLineSubject.OnNext(Engine::Rx::Unit{});
 }

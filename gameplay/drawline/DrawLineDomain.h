@@ -31,6 +31,10 @@ public:
     // Closer points are ignored: keeps the mesh from growing while the finger rests.
     static constexpr float MinimumPointDistance = 0.01f;
     static constexpr float ReconnectDistance = 0.2f;
+    // The ink of one stroke: past this many points the stroke stops growing until the finger lifts.
+    // That is about a hundred screen widths of line, far more than any stage asks for, and keeps a
+    // scribble's body within what one frame can build and simulate.
+    static constexpr int MaximumPointCount = 5000;
 
     using Deps = Engine::DI::Deps<Engine::Runtime, IRigidbodyHolder>;
     // The holder's frozen bodies block strokes like the physics world's bodies do.
@@ -47,6 +51,7 @@ public:
 
     bool IsDrawing() const { return _drawnLineDomain != nullptr; }
     bool LineSeparated() const { return _lineSeparated; }
+    int PointCount() const { return _pointCount; }
     Engine::Vector3 LastDrawingPoint() const { return _lastDrawingPoint; }
     const StrokeLineOfSight& LineOfSight() const { return _lineOfSight; }
 
@@ -57,6 +62,7 @@ private:
     std::unique_ptr<DLMG::DrawnLineModelGenerateDomain> _drawnLineDomain;
     Engine::Vector3 _lastDrawingPoint{};
     bool _lineSeparated = false;
+    int _pointCount = 0;
     std::shared_ptr<Engine::Runtime> _runtime;
     StrokeLineOfSight _lineOfSight;
 };

@@ -258,6 +258,11 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter, b2Destruction
 
     // Helpers.
     BodyRecord* FindAttachedBody(const Transform& from) const;
+    // A Rigidbody2D on the object or above that is active but not in the world yet: its OnEnable is
+    // still to come in the activation under way.
+    bool BodyArriving(const Transform& from) const;
+    // Colliders with more shapes than this are released through a faster path (see DestroyFixtures).
+    static constexpr std::size_t ManyFixtures = 16;
     void ReportBadPose(bool& reported, const GameObject& object, std::string_view what);
     static ColliderRecord* RecordOf(const b2Fixture* fixture) {
         return reinterpret_cast<ColliderRecord*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);

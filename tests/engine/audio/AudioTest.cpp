@@ -400,6 +400,28 @@ TEST(MixerAudioTest, PlaysThroughSdlMixerAndFallsBackWhenTheDeviceIsTaken) {
     EXPECT_TRUE(audio.IsPlaying(many.front())) << "the second runtime left the first one's device alone";
 }
 
+// Opened in the background, the device arrives after the game started: a voice begun before it
+// finishes on the silent backend, later ones play on the device.
+TEST(MixerAudioTest, ADeviceOpenedInTheBackgroundTakesOverWithoutDroppingEarlierVoices) {
+    Runtime rt{Quiet()};
+    rt.GetLog().SetCapture(true);
+    AudioOptions options{true, "dummy"};
+    options.openInBackground = true;
+    Audio& audio = rt.AddSystem(std::make_unique<Audio>(rt.GetTime(), rt.GetLog(), options));
+    const VoiceId early = audio.Play(ClipOf(5.0), false, 1.0f);
+    ASSERT_NE(early, 0u);
+    audio.WaitForDevice();
+    if (!audio.HasDevice()) GTEST_SKIP() << "this SDL has no dummy audio driver";
+    EXPECT_EQ(audio.BackendName(), "SDL_mixer");
+    EXPECT_TRUE(audio.IsPlaying(early)) << "the early voice goes on where it started";
+    const VoiceId late = audio.Play(ClipOf(0.2), true, 1.0f);
+    EXPECT_TRUE(audio.IsPlaying(late));
+    audio.Stop(early);
+    EXPECT_FALSE(audio.IsPlaying(early));
+    EXPECT_TRUE(audio.IsPlaying(late));
+    rt.Step();
+}
+
 TEST(MixerAudioTest, AnUnknownDriverFallsBackToSilenceWithOneLine) {
     Runtime rt{Quiet()};
     rt.GetLog().SetCapture(true);

@@ -204,6 +204,40 @@ TEST_F(RuntimeTest, FixedStepsFollowTheScaledClock) {
     EXPECT_EQ(f.steps, 50);
 }
 
+// One frame's destroys leave the hierarchy as if each had gone alone: a surviving parent keeps its
+// other children in order, the scene its other roots, and nothing points at what went.
+TEST_F(RuntimeTest, ABatchOfDestroysLeavesTheSurvivorsInOrder) {
+    GameObject& a = rt.CreateGameObject("A");
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& k = rt.CreateGameObject("a" + std::to_string(i));
+        k.GetTransform().SetParent(&a.GetTransform(), false);
+        kids.push_back(&k);
+    }
+    GameObject& b = rt.CreateGameObject("B");
+    GameObject& c = rt.CreateGameObject("C");
+    GameObject& grandchild = rt.CreateGameObject("c0");
+    grandchild.GetTransform().SetParent(&c.GetTransform(), false);
+    GameObject& d = rt.CreateGameObject("D");
+    Ref<GameObject> gone(&grandchild);
+
+    for (int i : {0, 2, 3, 5}) rt.Destroy(*kids[static_cast<std::size_t>(i)]);
+    rt.Destroy(b);
+    rt.Destroy(c);
+    rt.Destroy(grandchild);  // already going with its parent
+    rt.Step();
+
+    std::vector<std::string> children;
+    for (Transform* t : a.GetTransform().Children()) children.push_back(t->GetGameObject().Name());
+    EXPECT_EQ(children, (std::vector<std::string>{"a1", "a4"}));
+    std::vector<std::string> roots;
+    for (GameObject* g : a.GetScene().RootObjects()) roots.push_back(g->Name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"A", "D"}));
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(rt.AllObjects().size(), 4u);
+    EXPECT_EQ(&d.GetScene(), &a.GetScene());
+}
+
 TEST_F(RuntimeTest, ComponentDestroyedAloneLeavesItsObject) {
     GameObject& go = rt.CreateGameObject("x");
     auto& c = go.AddComponent<Counter>();

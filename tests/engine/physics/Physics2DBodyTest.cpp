@@ -375,3 +375,62 @@ TEST_F(PhysicsWorldTest, SmallShapesFarFromTheOriginKeepAUsableInertia) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace PhysicsTest;
+
+// A long wavy band: many more pieces than an ordinary collider has.
+std::vector<Vector2> LongBand(float x0, float y, int points) {
+    std::vector<Vector2> line;
+    for (int i = 0; i < points; ++i) line.push_back({x0 + 0.02f * i, y + 0.1f * std::sin(0.3f * i)});
+    return StrokeBand(line, 0.025f);
+}
+
+// As a drawn stroke is made: collider and body added to an inactive object, which then becomes
+// active. The shapes go straight onto the body, which carries its own mass and inertia.
+TEST_F(PhysicsWorldTest, AColliderAndItsBodyActivatedTogetherBuildOnTheBody) {
+    Ground(-1);
+    GameObject& stroke = Object("Line", {0, 0});
+    stroke.SetActive(false);
+    auto& collider = stroke.AddComponent<PolygonCollider2D>();
+    collider.SetPath(LongBand(-2, 0, 200));
+    auto& body = stroke.AddComponent<Rigidbody2D>();
+    body.SetMass(5);
+    stroke.SetActive(true);
+    EXPECT_EQ(collider.AttachedRigidbody(), &body);
+    EXPECT_GT(collider.ShapeCount(), 20);
+    body.SetGravityScale(0);
+    body.AddForce({1, 0}, ForceMode2D::Impulse);
+    EXPECT_NEAR(body.Velocity().x, 0.2f, 1e-5f) << "the body's mass, not the shapes'";
+    EXPECT_TRUE(rt.GetLog().Lines().empty()) << rt.GetLog().Lines().front().text;
+}
+
+// A many-piece collider leaving a body that keeps another one: the body keeps its mass and its other
+// collider's contact goes on without an Exit.
+TEST_F(PhysicsWorldTest, AManyPieceColliderLeavesItsBodyWithoutDisturbingTheRest) {
+    Ground(0);
+    GameObject& holder = Box("Holder", {0, 0.25f}, {1, 0.5f});
+    auto& log = holder.AddComponent<ContactLog>();
+    GameObject& band = Object("Band", {0, 2});
+    band.GetTransform().SetParent(&holder.GetTransform(), true);
+    auto& collider = band.AddComponent<PolygonCollider2D>();
+    collider.SetPath(LongBand(-1, 0, 100));
+    Rigidbody2D& body = Body(holder);
+    body.SetMass(3);
+    ASSERT_GT(collider.ShapeCount(), 16);
+    Steps(300);
+    ASSERT_TRUE(body.IsSleeping());
+    ASSERT_EQ(log.Count("Enter"), 1);
+
+    collider.SetEnabled(false);
+    Steps(5);
+    EXPECT_EQ(log.Count("Exit"), 0) << "the box still lies on the ground";
+    body.SetGravityScale(0);
+    body.AddForce({0, 1}, ForceMode2D::Impulse);
+    EXPECT_NEAR(body.Velocity().y, 1.0f / 3, 1e-5f);
+    Steps(30);
+    EXPECT_EQ(log.Count("Exit"), 1) << "lifted off";
+}
+
+}  // namespace

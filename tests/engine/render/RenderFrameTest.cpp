@@ -293,6 +293,43 @@ TEST_F(RenderFrame, WithoutACameraTheScreenIsBlack) {
     EXPECT_TRUE(ColorNear(Pixel(100, 100), Color::Black()));
 }
 
+// Between unloading one scene and the next one's camera there is no camera at all: the screen keeps
+// the last frame rather than flashing black, until a camera draws again.
+TEST_F(RenderFrame, AFrameWithoutACameraAfterOneWithItKeepsTheLastPicture) {
+    AddShape("box", ShapeKind::Box, {0, 0, 0}, Red);
+    rt.Step();
+    ASSERT_TRUE(renderer->HasDrawnScene());
+    camera->GetGameObject().SetActive(false);
+    rt.Step();
+    rt.Step();
+    EXPECT_TRUE(ColorNear(Pixel(100, 100), Red));
+    EXPECT_TRUE(ColorNear(Pixel(2, 2), Background));
+    EXPECT_EQ(renderer->HeldFrameCount(), 2u);
+
+    GameObject& next = rt.CreateGameObject("Next Camera");
+    next.GetTransform().SetPosition({0, 0, -10});
+    next.AddComponent<Camera>().SetBackgroundColor(Blue);
+    rt.Step();
+    EXPECT_TRUE(ColorNear(Pixel(2, 2), Blue));
+    EXPECT_EQ(renderer->HeldFrameCount(), 2u);
+}
+
+// A screen wider than the play area shows the scenery only inside it; the overlays still draw over
+// the whole screen.
+TEST_F(RenderFrame, AScreenWiderThanThePlayAreaMasksTheSides) {
+    renderer->SetPlayAreaAspect(0.5f);  // 100 of the 200 pixels
+    renderer->AddOverlayPass([](DrawContext& dc) { dc.FillRect({0, 190, 200, 10}, Green); });
+    rt.Step();
+    EXPECT_TRUE(ColorNear(Pixel(100, 100), Background));
+    EXPECT_TRUE(ColorNear(Pixel(51, 100), Background));
+    EXPECT_TRUE(ColorNear(Pixel(48, 100), Color::Black()));
+    EXPECT_TRUE(ColorNear(Pixel(152, 100), Color::Black()));
+    EXPECT_TRUE(ColorNear(Pixel(5, 195), Green));
+    renderer->SetPlayAreaAspect(2.0f);  // narrower screens are not masked
+    rt.Step();
+    EXPECT_TRUE(ColorNear(Pixel(5, 100), Background));
+}
+
 TEST(Presentation, HeadlessWithoutScreenshotDrawsNothingAndWithOneDrawsOffscreen) {
     {
         Runtime rt;

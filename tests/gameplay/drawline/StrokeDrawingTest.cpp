@@ -349,4 +349,30 @@ TEST_F(StrokeDrawingTest, NoStrokeIsDrawnOutsideOfPlay) {
     EXPECT_EQ(log->starts, 0);
 }
 
+// The ink runs out: a scribble stops growing at the maximum point count, its body is still made on
+// release, and the next stroke starts with full ink.
+TEST_F(StrokeDrawingTest, AStrokeStopsGrowingAtItsMaximumLengthAndTheNextStartsAfresh) {
+    Play();
+    auto& domain = h.DrawLine();
+    constexpr int Limit = VCT::Domain::DrawLineDomain::MaximumPointCount;
+    // Back and forth along y = 4, 0.02 apart, well past the limit.
+    auto point = [](int i) {
+        const int along = i % 400;
+        const float x = -2.0f + 0.02f * static_cast<float>(along < 200 ? along : 400 - along);
+        return Engine::Vector3{x, 4.0f + 0.0001f * static_cast<float>(i % 7), 0};
+    };
+    domain.StartDrawing(point(0));
+    for (int i = 1; i < Limit + 300; ++i) domain.Drawing(point(i));
+    EXPECT_EQ(log->points, Limit - 1);
+    EXPECT_EQ(domain.PointCount(), Limit);
+    domain.FinishDrawing();
+    EXPECT_EQ(log->finishes, 1);
+    EXPECT_FALSE(log->lastOutline.empty());
+
+    domain.StartDrawing({-2, 3, 0});
+    domain.Drawing({-1.9f, 3, 0});
+    EXPECT_EQ(domain.PointCount(), 2);
+    EXPECT_EQ(log->points, Limit);
+}
+
 }  // namespace
