@@ -24,9 +24,9 @@ namespace {
 
 using namespace Engine;
 
+// A script with state and no per-frame hook, so that the frames time the runtime's own work.
 class Script final : public Component {
 public:
-    void Update() override { ++ticks; }
     int ticks = 0;
 };
 

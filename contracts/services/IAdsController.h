@@ -1,6 +1,6 @@
 #pragma once
-// The ad layer as the game sees it. Callbacks run on the frame loop, never inside
-// the call that caused them.
+// The ad layer as the game sees it. An ad's outcome comes later, from the frame loop; a request
+// that shows no ad (not ready, not due yet) is answered inside the call.
 #include <functional>
 
 namespace Core::Service {

@@ -426,7 +426,7 @@ void AdNetwork::Draw(DrawContext& dc) {
     }
     if (!overlay) return;
 
-    dc.FillRect({0, 0, screen.x, screen.y}, {0.06f, 0.06f, 0.09f, 0.97f});
+    dc.FillRect({0, 0, screen.x, screen.y}, {0.06f, 0.06f, 0.09f, 1});
     const Rect close = CloseButtonRect(screen);
     if (_debuggerShowing) {
         text("Mediation debugger", 22, {0, screen.y * 0.8f}, lightText, screen.x, TextAlignment::Center);

@@ -23,6 +23,8 @@ public:
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // Destroy() was called on this component and it goes at the end of the frame.
+    bool IsDestroyQueued() const { return _destroyQueued; }
 
     // Registered type name, used by the template loader and in log lines.
     virtual std::string_view TypeName() const { return "Component"; }

@@ -36,6 +36,9 @@ public:
     Scene& GetScene() const { return *_scene; }
     Runtime& GetRuntime() const { return *_runtime; }
     bool IsDestroyQueued() const { return _destroyQueued; }
+    // The object's place in the runtime's store: the order in which searches over all objects
+    // meet it (systems that keep their own lists sort ties by it to draw in the same order).
+    std::size_t StoreIndex() const { return _index; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

@@ -157,7 +157,9 @@ void Runtime::Reparented(GameObject& object) {
     Transform* parent = object.GetTransform().Parent();
     Scene& oldScene = object.GetScene();
     auto& roots = oldScene._roots;
-    roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+    // Searched from the back: the object given a parent is nearly always one just created, so
+    // building a hierarchy of many objects costs no search over every root before it.
+    if (auto it = std::find(roots.rbegin(), roots.rend(), &object); it != roots.rend()) roots.erase(std::next(it).base());
     if (parent) {
         if (&parent->GetGameObject().GetScene() != &oldScene) SetSceneRecursive(object, parent->GetGameObject().GetScene());
     } else {

@@ -8,6 +8,14 @@
 
 namespace Engine {
 
+void Camera::OnEnable() {
+    if (auto* renderer = GetRuntime().GetSystem<Renderer>()) renderer->Track(*this);
+}
+
+void Camera::OnDisable() {
+    if (auto* renderer = GetRuntime().GetSystem<Renderer>()) renderer->Untrack(*this);
+}
+
 Camera* Camera::Main(Runtime& runtime) {
     Camera* best = nullptr;
     for (Camera* c : runtime.FindObjectsOfType<Camera>()) {

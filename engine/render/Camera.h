@@ -79,7 +79,13 @@ public:
     Ray ScreenPointToRay(Vector3 screen) const;
     CameraView View() const;
 
+    // Enabled cameras are known to the runtime's Renderer.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class Renderer;
+    std::size_t _renderSlot = static_cast<std::size_t>(-1);
     float _orthographicSize = 5;
     Color _backgroundColor{49 / 255.0f, 77 / 255.0f, 121 / 255.0f, 1};
     float _depth = 0;

@@ -37,6 +37,7 @@ void Mesh::SetTriangles(std::span<const std::int32_t> triangles, int submesh) {
 }
 
 void Mesh::RecalculateNormals() {
+    _pendingNormalsFrom = -1;
     _faceSums.assign(_vertices.size(), {});
     for (std::size_t s = 0; s < _subMeshes.size(); ++s) AddFaces(s, 0);
     _normals.resize(_vertices.size());
@@ -63,9 +64,26 @@ void Mesh::AppendTriangles(std::span<const std::int32_t> triangles, int submesh)
     Changed();
 }
 
+void Mesh::RecalculateNormalsLater(int firstVertex) {
+    if (firstVertex < 0 || firstVertex > VertexCount())
+        throw std::out_of_range("Mesh::RecalculateNormals: first vertex outside the vertices");
+    _pendingNormalsFrom = _pendingNormalsFrom < 0 ? firstVertex : std::min(_pendingNormalsFrom, firstVertex);
+}
+
+const std::vector<Vector3>& Mesh::Normals() const {
+    // Meshes are only ever made as non-const objects (make_shared<Mesh>), so finishing the deferred
+    // work here is sound; the result is what the eager call would have left.
+    if (_pendingNormalsFrom >= 0) const_cast<Mesh&>(*this).RecalculateNormals(std::min(_pendingNormalsFrom, VertexCount()));
+    return _normals;
+}
+
 void Mesh::RecalculateNormals(int firstVertex) {
     if (firstVertex < 0 || firstVertex > VertexCount())
         throw std::out_of_range("Mesh::RecalculateNormals: first vertex outside the vertices");
+    if (_pendingNormalsFrom >= 0) {
+        firstVertex = std::min(firstVertex, _pendingNormalsFrom);
+        _pendingNormalsFrom = -1;
+    }
     if (_needsFullRecalculation) {
         RecalculateNormals();
         return;
@@ -97,6 +115,7 @@ void Mesh::Clear() {
     _normals.clear();
     _subMeshes.assign(1, {});
     _faceSums.clear();
+    _pendingNormalsFrom = -1;
     MarkRecalculated();
     Changed();
 }

@@ -42,12 +42,15 @@ public:
     // used by a triangle appended since (so every vertex sharing a new triangle with a new vertex).
     // Throws std::out_of_range unless 0 <= firstVertex <= VertexCount().
     void RecalculateNormals(int firstVertex);
+    // The same, deferred until the normals are next read: a stroke that grows by many points in one
+    // frame pays for its normals once, not per point, with the same result.
+    void RecalculateNormalsLater(int firstVertex);
 
     // Back to no vertices and one empty sub-mesh.
     void Clear();
 
     const std::vector<Vector3>& Vertices() const { return _vertices; }
-    const std::vector<Vector3>& Normals() const { return _normals; }
+    const std::vector<Vector3>& Normals() const;
     // Throws std::out_of_range for a sub-mesh that does not exist.
     const std::vector<std::int32_t>& Triangles(int submesh = 0) const;
     int VertexCount() const { return static_cast<int>(_vertices.size()); }
@@ -72,6 +75,8 @@ private:
 
     std::vector<Vector3> _vertices;
     std::vector<Vector3> _normals;
+    // A deferred recalculation from this vertex on (none when past the end).
+    int _pendingNormalsFrom = -1;
     std::vector<std::vector<std::int32_t>> _subMeshes;
     std::vector<FaceSum> _faceSums;  // per vertex, as of the last recalculation
     // What the append path continues from: the counts at the last recalculation.

@@ -12,8 +12,61 @@
 
 namespace Engine {
 
-Renderer::Renderer(Runtime& runtime) : _runtime(runtime) {}
-Renderer::~Renderer() = default;
+namespace {
+
+// Objects in the order a search over the runtime's store meets them; components of one object in
+// their order on it. Draw order ties go this way, as they always have.
+template <class T>
+bool StoreOrder(const T* a, const T* b) {
+    const GameObject& ga = a->GetGameObject();
+    const GameObject& gb = b->GetGameObject();
+    if (&ga != &gb) return ga.StoreIndex() < gb.StoreIndex();
+    for (const T* c : ga.template GetComponents<T>()) {
+        if (c == a) return c != b;
+        if (c == b) return false;
+    }
+    return false;
+}
+
+template <class T>
+bool Drawable(const T* c) {
+    return !c->GetGameObject().IsDestroyQueued() && !c->IsDestroyQueued();
+}
+
+}  // namespace
+
+Renderer::Renderer(Runtime& runtime) : _runtime(runtime) {
+    // Whatever was enabled before the renderer existed.
+    for (Camera* c : runtime.FindObjectsOfType<Camera>()) Track(*c);
+    for (RendererComponent* r : runtime.FindObjectsOfType<RendererComponent>()) Track(*r);
+}
+
+Renderer::~Renderer() {
+    for (Camera* c : _cameras) c->_renderSlot = static_cast<std::size_t>(-1);
+    for (RendererComponent* r : _renderers) r->_renderSlot = RendererComponent::NotTracked;
+}
+
+template <class T>
+void Renderer::Add(std::vector<T*>& list, T& item) {
+    if (item._renderSlot != static_cast<std::size_t>(-1)) return;
+    item._renderSlot = list.size();
+    list.push_back(&item);
+}
+
+template <class T>
+void Renderer::Remove(std::vector<T*>& list, T& item) {
+    const std::size_t slot = item._renderSlot;
+    if (slot >= list.size() || list[slot] != &item) return;
+    list[slot] = list.back();
+    list[slot]->_renderSlot = slot;
+    list.pop_back();
+    item._renderSlot = static_cast<std::size_t>(-1);
+}
+
+void Renderer::Track(Camera& camera) { Add(_cameras, camera); }
+void Renderer::Untrack(Camera& camera) { Remove(_cameras, camera); }
+void Renderer::Track(RendererComponent& renderer) { Add(_renderers, renderer); }
+void Renderer::Untrack(RendererComponent& renderer) { Remove(_renderers, renderer); }
 
 void Renderer::AttachBackend(std::unique_ptr<RenderBackend> backend) { _backend = std::move(backend); }
 
@@ -44,7 +97,10 @@ void Renderer::RenderFrame(bool present) {
     if (!_backend) return;
     _lastDrawCount = 0;
 
-    std::vector<Camera*> cameras = _runtime.FindObjectsOfType<Camera>();
+    std::vector<Camera*> cameras;
+    cameras.reserve(_cameras.size());
+    for (Camera* c : _cameras)
+        if (Drawable(c)) cameras.push_back(c);
     const bool screenCamera =
         std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) { return c->TargetTexture() == nullptr; });
     if (!screenCamera && _sceneDrawn) {
@@ -53,10 +109,11 @@ void Renderer::RenderFrame(bool present) {
         return;
     }
     // Render-texture cameras first, so the screen's cameras show what they drew this frame.
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         const bool ta = a->TargetTexture() != nullptr, tb = b->TargetTexture() != nullptr;
         if (ta != tb) return ta;
-        return a->Depth() < b->Depth();
+        if (a->Depth() != b->Depth()) return a->Depth() < b->Depth();
+        return StoreOrder(a, b);
     });
 
     struct Item {
@@ -66,11 +123,13 @@ void Renderer::RenderFrame(bool present) {
         int layer;
     };
     std::vector<Item> items;
-    for (RendererComponent* r : _runtime.FindObjectsOfType<RendererComponent>())
-        items.push_back({r, r->SortingOrder(), r->GetTransform().Position().z, r->GetGameObject().Layer()});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    items.reserve(_renderers.size());
+    for (RendererComponent* r : _renderers)
+        if (Drawable(r)) items.push_back({r, r->SortingOrder(), r->GetTransform().Position().z, r->GetGameObject().Layer()});
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
-        return a.z > b.z;  // far first
+        if (a.z != b.z) return a.z > b.z;  // far first
+        return StoreOrder(a.renderer, b.renderer);
     });
 
     bool screenDrawn = false;

@@ -17,7 +17,9 @@
 
 namespace Engine {
 
+class Camera;
 class Font;
+class RendererComponent;
 class RenderTexture;
 class Runtime;
 
@@ -64,6 +66,12 @@ public:
     // the scenery only in the centred play area; the sides are masked black before the overlays.
     void SetPlayAreaAspect(float widthOverHeight) { _playAspect = widthOverHeight; }
 
+    // The enabled cameras and renderer components, kept by their OnEnable and OnDisable.
+    void Track(Camera& camera);
+    void Untrack(Camera& camera);
+    void Track(RendererComponent& renderer);
+    void Untrack(RendererComponent& renderer);
+
     // Renderer components drawn in the last frame, summed over cameras.
     std::size_t LastFrameDrawCount() const { return _lastDrawCount; }
 
@@ -75,12 +83,18 @@ private:
     };
 
     void MaskOutsidePlayArea();
+    template <class T>
+    static void Add(std::vector<T*>& list, T& item);
+    template <class T>
+    static void Remove(std::vector<T*>& list, T& item);
 
     Runtime& _runtime;
     std::unique_ptr<RenderBackend> _backend;
     TextCache _text;
     std::shared_ptr<Font> _defaultFont;
     std::vector<Pass> _passes;
+    std::vector<Camera*> _cameras;
+    std::vector<RendererComponent*> _renderers;
     int _nextPassId = 1;
     int _screenWidth = 540, _screenHeight = 960;
     std::size_t _lastDrawCount = 0;

@@ -1,6 +1,17 @@
 #include "engine/render/RendererComponent.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
+
 namespace Engine {
+
+void RendererComponent::OnEnable() {
+    if (auto* renderer = GetRuntime().GetSystem<Renderer>()) renderer->Track(*this);
+}
+
+void RendererComponent::OnDisable() {
+    if (auto* renderer = GetRuntime().GetSystem<Renderer>()) renderer->Untrack(*this);
+}
 
 Material& RendererComponent::GetMaterial() {
     if (!_ownsMaterial) {

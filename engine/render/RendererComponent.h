@@ -33,6 +33,10 @@ public:
     // Called once per camera that sees the object.
     virtual void Draw(WorldPainter& painter) = 0;
 
+    // Enabled renderers are known to the runtime's Renderer, so a frame never searches the objects.
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     // The material's colour, or white without one.
     Color MaterialColor() const { return _material ? _material->GetColor() : Color::White(); }
@@ -41,8 +45,11 @@ protected:
     std::shared_ptr<Material> _material;
 
 private:
+    friend class Renderer;
     bool _ownsMaterial = false;
     MaterialPropertyBlock _propertyBlock;
+    std::size_t _renderSlot = NotTracked;
+    static constexpr std::size_t NotTracked = static_cast<std::size_t>(-1);
 };
 
 // Supplies the TypeName override from the derived class's static TypeName.

@@ -85,7 +85,7 @@ void DrawnLineModelGenerateDomain::ApplyMeshData(std::size_t firstVertex, std::s
     }
     mesh.AppendVertices(std::span<const Engine::Vector3>(_vertices).subspan(firstVertex));
     mesh.AppendTriangles(std::span<const int>(_triangles).subspan(firstIndex), 0);
-    mesh.RecalculateNormals(static_cast<int>(firstVertex));
+    mesh.RecalculateNormalsLater(static_cast<int>(firstVertex));
     _meshVersion = mesh.Version();
 }
 

@@ -285,6 +285,15 @@ TEST_F(InteractiveAdsTest, RequestsWhileAnAdIsUpEachGetOneAnswerAndTheFirstKeeps
     EXPECT_TRUE(std::static_pointer_cast<Core::Service::SoundDomain>(sound)->PlayingBgm());
 }
 
+TEST_F(InteractiveAdsTest, TheMediationDebuggerCoversTheGameUntilClosed) {
+    ads->ShowMediationDebugger();
+    EXPECT_TRUE(network->MediationDebuggerShowing());
+    EXPECT_FALSE(Tap({270, 600}));
+    EXPECT_FALSE(Tap(Close()));
+    EXPECT_FALSE(network->MediationDebuggerShowing());
+    EXPECT_TRUE(Tap({270, 600}));
+}
+
 TEST_F(InteractiveAdsTest, TheBannerTakesTapsOnItselfOnly) {
     ASSERT_TRUE(network->BannerVisible());
     const auto banner = network->BannerRect({540, 960});

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "engine/notifications/LocalNotificationCenter.h"
+#include "engine/platform/Platform.h"
 #include "services/analytics/SendAnalyticsEventDomain.h"
 #include "services/notification/LocalNotification.h"
 #include "services/notification/NotificationDomain.h"
@@ -211,17 +212,25 @@ TEST_F(NotificationTest, ThePresenterSchedulesOnPauseAndReportsAndClearsOnResume
     ASSERT_EQ(center->Scheduled().size(), 1u);
     EXPECT_EQ(prefs.GetString("ScheduledNotificationDate", ""), std::to_string(NotificationDomain::LocalTicks(2027, 1, 14, 19, 0, 0)));
 
-    // Away until Friday: the notification was shown meanwhile.
+    // The window is minimised on Wednesday; the player is away until Sunday, and the notification
+    // was shown meanwhile.
+    Engine::Platform platform(rt, nullptr);
     clock.Set(Local(2027, 1, 13, 10, 0));
-    rt.SetApplicationPaused(true);
+    platform.Handle({Engine::PlatformEvent::Kind::Minimized});
     EXPECT_EQ(prefs.GetString("ScheduledNotificationDate", ""), std::to_string(NotificationDomain::LocalTicks(2027, 1, 16, 19, 0, 0)));
     clock.Set(Local(2027, 1, 17, 8, 0));
     EXPECT_EQ(center->Scheduled().size(), 0u);
     EXPECT_EQ(center->Notifications().size(), 1u);  // shown, still in the tray
-    rt.SetApplicationPaused(false);
+    platform.Handle({Engine::PlatformEvent::Kind::Restored});
     EXPECT_EQ(Comebacks(), (std::vector<std::string>{R"({"with_notification":false,"has_notification_permission":true})"}));
     EXPECT_TRUE(center->Notifications().empty());
-    rt.RunFrames(1);
+
+    // Losing the focus is leaving too; regaining it, coming back (before the date: nothing said).
+    platform.Handle({Engine::PlatformEvent::Kind::FocusLost});
+    EXPECT_EQ(center->Scheduled().size(), 1u);
+    platform.Handle({Engine::PlatformEvent::Kind::FocusGained});
+    EXPECT_EQ(Comebacks().size(), 1u);
+    EXPECT_TRUE(center->Notifications().empty());
 }
 
 }  // namespace

@@ -121,6 +121,34 @@ TEST(MeshNormals, AppendPathEqualsFullRecalculationExactly) {
     }
 }
 
+// Deferred, the append path gives the same normals when they are finally read, after any number
+// of appends (a stroke that grows by many points in one frame).
+TEST(MeshNormals, DeferredAppendPathEqualsFullRecalculationWhenRead) {
+    std::mt19937 random(99);
+    std::uniform_real_distribution<float> coordinate(-3.0f, 3.0f);
+    Mesh mesh;
+    for (int round = 0; round < 120; ++round) {
+        const int oldCount = mesh.VertexCount();
+        std::vector<Vector3> added(1 + static_cast<std::size_t>(random() % 4));
+        for (auto& v : added) v = {coordinate(random), coordinate(random), coordinate(random)};
+        mesh.AppendVertices(added);
+        const int count = mesh.VertexCount();
+        if (count >= 3) {
+            std::vector<std::int32_t> triangles;
+            for (int t = 0; t < 6; ++t)
+                triangles.push_back(static_cast<std::int32_t>(random() % static_cast<unsigned>(count)));
+            mesh.AppendTriangles(triangles);
+        }
+        mesh.RecalculateNormalsLater(oldCount);
+        if (round % 9 != 8) continue;
+        ExpectSame(mesh.Normals(), FullNormals(mesh));
+        if (HasFailure()) FAIL() << "round " << round;
+    }
+    mesh.RecalculateNormalsLater(mesh.VertexCount());
+    mesh.Clear();
+    EXPECT_TRUE(mesh.Normals().empty()) << "a clear drops the deferred work";
+}
+
 TEST(MeshNormals, AppendPathAfterAReplaceStillEqualsFullRecalculation) {
     Mesh mesh;
     mesh.SetVertices(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}});

@@ -314,6 +314,37 @@ TEST_F(RenderFrame, AFrameWithoutACameraAfterOneWithItKeepsTheLastPicture) {
     EXPECT_EQ(renderer->HeldFrameCount(), 2u);
 }
 
+// The renderer keeps its own lists of cameras and renderers: what existed before it, what is
+// disabled and enabled again, and what goes this frame are all drawn (or not) as a search would.
+TEST(RenderLists, FollowEnablingDisablingAndObjectsMadeBeforeTheRenderer) {
+    Runtime rt;
+    GameObject& cam = rt.CreateGameObject("camera");
+    cam.GetTransform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>().SetBackgroundColor(Blue);
+    GameObject& early = rt.CreateGameObject("early");
+    early.GetTransform().SetPosition({-2, 0, 0});
+    early.AddComponent<ShapeRenderer>().SetFillColor(Red);
+    auto& renderer = rt.AddSystem(std::make_unique<Renderer>(rt));
+    renderer.AttachBackend(RenderBackend::CreateOffscreen(200, 200, rt.GetLog()));
+    GameObject& late = rt.CreateGameObject("late");
+    late.GetTransform().SetPosition({2, 0, 0});
+    auto& lateShape = late.AddComponent<ShapeRenderer>();
+    lateShape.SetFillColor(Green);
+    auto at = [&](float x) { return renderer.ReadPixel(static_cast<int>(100 + x * 20), 100); };
+    rt.Step();
+    EXPECT_TRUE(ColorNear(at(-2), Red));
+    EXPECT_TRUE(ColorNear(at(2), Green));
+    lateShape.SetEnabled(false);
+    rt.Destroy(early);
+    rt.Step();
+    EXPECT_TRUE(ColorNear(at(-2), Blue)) << "destroyed this frame: not drawn";
+    EXPECT_TRUE(ColorNear(at(2), Blue));
+    lateShape.SetEnabled(true);
+    rt.Step();
+    EXPECT_TRUE(ColorNear(at(2), Green));
+    EXPECT_EQ(renderer.LastFrameDrawCount(), 1u);
+}
+
 // A screen wider than the play area shows the scenery only inside it; the overlays still draw over
 // the whole screen.
 TEST_F(RenderFrame, AScreenWiderThanThePlayAreaMasksTheSides) {

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "engine/data/Template.h"
 #include "gameplay/player/PlayerPresenter.h"
 #include "gameplay/stage/StageDomain.h"
+#include "tests/support/StageAnswers.h"
 #include "tests/support/StageHarness.h"
 #include "StageCase.h"
 
@@ -26,60 +26,16 @@ namespace {
 
 using Testing::StageHarness;
 using VCT::Definition::VellumcrestGamePhase;
-using StageTesting::StageCase;
-using StageTesting::Stroke;
+using Stroke = std::vector<Engine::Vector2>;
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 // Seconds the finger takes from one listed point to the next: a steady drag, a point every frame.
-constexpr double SecondsPerPoint = 0.1;
+constexpr double SecondsPerPoint = Testing::AnswerSecondsPerPoint;
 constexpr double MaxPlaySeconds = 20.0;
 constexpr double RetryDelaySeconds = 1.5;
 
-
-
-// World units; the ground of every stage is at y = -2.5 and the character's head at about -1.47.
-const std::vector<StageCase> Stages = {
-    {1, {{{-0.75f, -2.45f}, {-0.75f, -1.2f}, {0.75f, -1.2f}, {0.75f, -2.45f}}},
-     {{{1.6f, -2.0f}, {2.4f, -2.0f}}},
-     "an arch over the character under the standing rain cloud"},
-    {2, {{{-0.9f, -0.98f}, {0.9f, -0.98f}}},
-     {{{-2.3f, -2.2f}, {-1.5f, -2.2f}}},
-     "a roof across the stall's two posts before the passing cloud arrives"},
-    {3, {{{0.9f, -2.45f}, {0.9f, -1.2f}, {1.95f, -1.2f}, {1.95f, -2.45f}}},
-     {{{-1.0f, 2.0f}, {-0.3f, 2.0f}}},
-     "a box over the character, its far side against the cliff, that takes the cannon shell"},
-    {4, {{{-0.7f, -2.45f}, {-0.2f, -1.2f}, {0.3f, -2.45f}}},
-     {{{1.8f, 1.0f}, {2.4f, 1.0f}}},
-     "a tent between the dynamite and the character"},
-    {5, {{{-1.3f, -0.62f}, {-0.6f, -0.62f}, {2.2f, -2.45f}}},
-     {{{1.6f, -2.2f}, {2.4f, -2.2f}}},
-     "a lean-to from the wall top to the ground that sends the dropped crate aside"},
-    {6, {{{0.35f, -2.45f}, {0.35f, -1.15f}, {1.45f, -1.15f}, {1.45f, -2.45f}}},
-     {{{1.8f, 2.0f}, {2.4f, 2.0f}}},
-     "a box over the character against the fountain's spray"},
-    {7, {{{0.9f, -2.45f}, {1.1f, -1.9f}, {1.3f, -2.45f}}},
-     {{{-0.2f, 2.0f}, {0.4f, 2.0f}}},
-     "a low fence that stops the popcorn rolling toward the character"},
-    {8, {{{-2.6f, -2.45f}, {-0.75f, -1.8f}, {-0.35f, -1.8f}}},
-     {{{-0.2f, 2.0f}, {0.4f, 2.0f}}},
-     "a ramp over the launch pad, resting on the rock, that rolls the dropped boulder away"},
-    {9, {{{0.2f, -2.45f}, {0.2f, -1.6f}, {0.6f, -1.6f}, {0.6f, -2.45f}}},
-     {{{-0.2f, 2.0f}, {0.4f, 2.0f}}},
-     "a barrier at the foot of the hill that stops the rolling bomb"},
-    {10, {{{0.6f, -3.6f}, {0.6f, -1.2f}}},
-     {{{-2.5f, -2.3f}, {-1.7f, -2.3f}}},
-     "a stake in the slot that the walker cannot pass"},
-};
-
-}  // namespace
-
-const StageCase& StageTesting::BuiltInStage(int stage) {
-    for (const StageCase& c : Stages)
-        if (c.stage == stage) return c;
-    throw std::out_of_range("no built-in stage " + std::to_string(stage));
-}
-
-namespace {
+using Testing::StageCase;
+const std::vector<StageCase>& Stages = Testing::BuiltInStageAnswers();
 
 // The harness with the selected skin's model bound, as the game scene's installer binds it.
 Testing::StageHarnessOptions WithCharacterModel(std::vector<std::filesystem::path> extraRoots = {}) {
@@ -162,12 +118,12 @@ TEST_P(StagePlay, AUselessStrokeLetsTheHazardHitAndTheStageRetriesOnce) {
 INSTANTIATE_TEST_SUITE_P(BuiltIn, StagePlay, ::testing::ValuesIn(Stages),
                          [](const ::testing::TestParamInfo<StageCase>& info) {
                              return "Stage" + std::to_string(info.param.stage);
-                         });
 
 // Further stage sets keep their rows in files of their own (StageCase.h).
 INSTANTIATE_TEST_SUITE_P(Mechanisms, StagePlay, ::testing::ValuesIn(StageTesting::MechanismStages()),
                          [](const ::testing::TestParamInfo<StageCase>& info) {
                              return "Stage" + std::to_string(info.param.stage);
+                         });
                          });
 
 // A hand-written stage with a fault of each kind: a value of the wrong type, a reference to no
