@@ -118,12 +118,12 @@ TEST_P(StagePlay, AUselessStrokeLetsTheHazardHitAndTheStageRetriesOnce) {
 INSTANTIATE_TEST_SUITE_P(BuiltIn, StagePlay, ::testing::ValuesIn(Stages),
                          [](const ::testing::TestParamInfo<StageCase>& info) {
                              return "Stage" + std::to_string(info.param.stage);
+                         });
 
 // Further stage sets keep their rows in files of their own (StageCase.h).
 INSTANTIATE_TEST_SUITE_P(Mechanisms, StagePlay, ::testing::ValuesIn(StageTesting::MechanismStages()),
                          [](const ::testing::TestParamInfo<StageCase>& info) {
                              return "Stage" + std::to_string(info.param.stage);
-                         });
                          });
 
 // A hand-written stage with a fault of each kind: a value of the wrong type, a reference to no
