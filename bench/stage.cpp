@@ -3,8 +3,9 @@
 //
 //   BM_BusyStageFrame: one frame of the busiest stage (bench/assets/Stages/stage9900: a fountain
 //     spraying, a popcorn machine popping, a rain cloud, a walking enemy, crates, the character and
-//     three strokes), measured in the second after the first stroke, while all of it moves.
-//     Budget: 1 ms.
+//     three strokes), measured in the second after the first stroke, while all of it moves; and the
+//     busiest enemy stage (stage 19: a thug, a miner and a mole, animated and walking into the two
+//     stakes). Budget: 1 ms.
 //     Also the busiest mechanism stage (stage31: the fountain, a portal, an open box), same budget.
 //   BM_StageLoadToFirstFrame: a stage template read from its file (nothing cached), instantiated
 //     through the scene's container with its character, frozen, and its first frame run. Budget: 5 ms.
@@ -59,6 +60,7 @@ using VCT::Definition::VellumcrestGamePhase;
 
 constexpr int BusyStage = 9900;
 constexpr int BusiestBuiltInStage = 6;  // the fountain
+constexpr int BusiestEnemyStage = 19;  // three animated enemies
 constexpr int BusiestMechanismStage = 31;  // the fountain, with a ball through a portal into an open box
 
 // The screen flow without screens: the judge's and the retry's calls land here.
@@ -215,6 +217,8 @@ const PlayedStage& Played(int stage) {
         {BusyStage, {{{-0.9f, 1.2f}, {0.4f, 1.2f}}, {{-2.2f, 2.2f}, {-1.2f, 1.6f}}, {{0.9f, -1.6f}, {1.2f, -1.0f}, {1.5f, -1.6f}}}},
         // The fountain stage with its answer, as in its play test.
         {BusiestBuiltInStage, {{{0.35f, -2.45f}, {0.35f, -1.15f}, {1.45f, -1.15f}, {1.45f, -2.45f}}}},
+        // Its two stakes, as in its play test.
+        {BusiestEnemyStage, {{{-0.9f, -4.35f}, {-0.9f, -1.2f}}, {{0.9f, -4.35f}, {0.9f, -1.2f}}}},
         // It grew from the fountain stage and keeps its answer.
         {BusiestMechanismStage, {{{0.35f, -2.45f}, {0.35f, -1.15f}, {1.45f, -1.15f}, {1.45f, -2.45f}}}},
     };
@@ -257,7 +261,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(objects);
 }
-BENCHMARK(BM_BusyStageFrame)->Arg(BusyStage)->Arg(BusiestBuiltInStage)->Arg(BusiestMechanismStage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyStageFrame)->Arg(BusyStage)->Arg(BusiestBuiltInStage)->Arg(BusiestEnemyStage)->Arg(BusiestMechanismStage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_StageLoadToFirstFrame(benchmark::State& state) {
     AssetOverlay assets;
@@ -274,6 +278,6 @@ void BM_StageLoadToFirstFrame(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_StageLoadToFirstFrame)->Arg(BusyStage)->Arg(BusiestBuiltInStage)->Arg(BusiestMechanismStage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageLoadToFirstFrame)->Arg(BusyStage)->Arg(BusiestBuiltInStage)->Arg(BusiestEnemyStage)->Arg(BusiestMechanismStage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

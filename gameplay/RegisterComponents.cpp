@@ -5,6 +5,7 @@
 #include "gameplay/emitter/RegisterEmitterComponents.h"
 #include "gameplay/emitter/RegisterHazardEmitters.h"
 #include "gameplay/enemy/RegisterEnemyComponents.h"
+#include "gameplay/enemy/kinds/RegisterEnemyKinds.h"
 #include "gameplay/feedback/RegisterFeedbackComponents.h"
 #include "gameplay/mechanism/RegisterMechanismComponents.h"
 #include "gameplay/player/RegisterPlayerComponents.h"
@@ -19,6 +20,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     RegisterEmitterComponents(registry);
     RegisterHazardEmitters(registry);
     RegisterEnemyComponents(registry);
+    RegisterEnemyKinds(registry);
     RegisterFeedbackComponents(registry);
     RegisterDrawLineComponents(registry);
     RegisterStageComponents(registry);

@@ -23,6 +23,21 @@ std::string_view ComponentRegistry::NameOf(const Component& component) const {
     return entry ? std::string_view(entry->name) : std::string_view{};
 }
 
+namespace {
+
+// "enabled": false builds the component switched off (its hooks wait until code switches it on).
+void ReadEnabled(Component& component, const nlohmann::json& fields, ReadContext& ctx, std::string_view pointer) {
+    auto enabled = fields.is_object() ? fields.find("enabled") : fields.end();
+    if (enabled == fields.end()) return;
+    if (!enabled->is_boolean()) {
+        ctx.Error(std::string(pointer) + "/enabled", "expected true or false");
+        return;
+    }
+    component.SetEnabled(enabled->get<bool>());
+}
+
+}  // namespace
+
 Component* ComponentRegistry::Create(std::string_view typeName, GameObject& object, const nlohmann::json& fields,
                                      ReadContext& ctx, std::string_view pointer) const {
     auto it = _byName.find(typeName);
@@ -38,9 +53,10 @@ Component* ComponentRegistry::Create(std::string_view typeName, GameObject& obje
         return nullptr;
     }
     Component& component = object.AddComponent(std::move(made));
-    FieldReader reader(fields, std::string(pointer), ctx, it->second.name, {"type"});
+    FieldReader reader(fields, std::string(pointer), ctx, it->second.name, {"type", "enabled"});
     it->second.read(component, reader);
     reader.Finish();
+    ReadEnabled(component, fields, ctx, pointer);
     return &component;
 }
 
@@ -48,9 +64,10 @@ bool ComponentRegistry::Read(Component& component, const nlohmann::json& fields,
                              std::string_view pointer) const {
     const Entry* entry = Find(component);
     if (!entry) return false;
-    FieldReader reader(fields, std::string(pointer), ctx, entry->name, {"type"});
+    FieldReader reader(fields, std::string(pointer), ctx, entry->name, {"type", "enabled"});
     entry->read(component, reader);
     reader.Finish();
+    ReadEnabled(component, fields, ctx, pointer);
     return true;
 }
 
@@ -59,6 +76,7 @@ nlohmann::json ComponentRegistry::Save(Component& component, const WriteContext&
     if (!entry) return nullptr;
     nlohmann::json out = nlohmann::json::object();
     out["type"] = entry->name;
+    if (!component.Enabled()) out["enabled"] = false;
     FieldWriter writer(out, ctx);
     entry->write(component, writer);
     return out;

@@ -18,15 +18,15 @@
 #include "engine/data/Template.h"
 #include "gameplay/player/PlayerPresenter.h"
 #include "gameplay/stage/StageDomain.h"
+#include "tests/gameplay/stages/StagePlay.h"
 #include "tests/support/StageAnswers.h"
 #include "tests/support/StageHarness.h"
 #include "StageCase.h"
 
-namespace {
+namespace StagePlayTest {
 
 using Testing::StageHarness;
 using VCT::Definition::VellumcrestGamePhase;
-using Stroke = std::vector<Engine::Vector2>;
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 // Seconds the finger takes from one listed point to the next: a steady drag, a point every frame.
@@ -34,11 +34,13 @@ constexpr double SecondsPerPoint = Testing::AnswerSecondsPerPoint;
 constexpr double MaxPlaySeconds = 20.0;
 constexpr double RetryDelaySeconds = 1.5;
 
-using Testing::StageCase;
+namespace {
+
 const std::vector<StageCase>& Stages = Testing::BuiltInStageAnswers();
 
-// The harness with the selected skin's model bound, as the game scene's installer binds it.
-Testing::StageHarnessOptions WithCharacterModel(std::vector<std::filesystem::path> extraRoots = {}) {
+}  // namespace
+
+Testing::StageHarnessOptions WithCharacterModel(std::vector<std::filesystem::path> extraRoots) {
     Testing::StageHarnessOptions options;
     options.extraAssetRoots = std::move(extraRoots);
     options.installScene = [](Engine::DI::Container& scene) {
@@ -49,32 +51,34 @@ Testing::StageHarnessOptions WithCharacterModel(std::vector<std::filesystem::pat
     return options;
 }
 
+namespace {
+
 std::vector<VCT::Presenter::PlayerPresenter*> Characters(StageHarness& h) {
     return h.Runtime().FindObjectsOfType<VCT::Presenter::PlayerPresenter>();
 }
 
-// Loads the stage, leaves the title with a tap in the sky and draws the strokes.
-void StartAndDraw(StageHarness& h, const std::string& path, const std::vector<Stroke>& strokes) {
+// Loads the stage, leaves the title with a tap in the sky and draws the strokes. `started` gets the
+// time the first stroke was finished, which starts the simulation.
+void StartAndDraw(StageHarness& h, const std::string& path, const std::vector<Stroke>& strokes, double* started = nullptr) {
     ASSERT_NE(h.LoadStage(path), nullptr) << path;
     h.RunFrames(2);
     ASSERT_FALSE(Characters(h).empty()) << path << " places no character";
     h.Tap({0.0f, 4.2f});
     ASSERT_EQ(h.Phase(), VellumcrestGamePhase::Playing);
     ASSERT_FALSE(h.Stage().SimulationStarted()) << "the tap that leaves the title is not a stroke";
-    for (const Stroke& stroke : strokes) ASSERT_NE(h.DrawStroke(stroke, SecondsPerPoint), nullptr) << "a stroke was refused";
+    for (const Stroke& stroke : strokes) {
+        ASSERT_NE(h.DrawStroke(stroke, SecondsPerPoint), nullptr) << "a stroke was refused";
+        if (started && &stroke == &strokes.front()) *started = h.Now();
+    }
     ASSERT_TRUE(h.Stage().SimulationStarted());
 }
 
-class StagePlay : public ::testing::TestWithParam<StageCase> {
-protected:
-    std::string Path() const { return "Stages/stage" + std::to_string(GetParam().stage); }
-    StageHarness h{WithCharacterModel()};
-};
+}  // namespace
 
 TEST_P(StagePlay, TheGoodStrokesSaveTheCharacterAndTheStageIsCleared) {
     const StageCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(StartAndDraw(h, Path(), c.goodStrokes));
-    const double drawn = h.Now();
+    double drawn = 0;
+    ASSERT_NO_FATAL_FAILURE(StartAndDraw(h, Path(), c.goodStrokes, &drawn));
 
     bool hit = false;
     const bool cleared = h.RunUntil([&] {
@@ -115,10 +119,9 @@ TEST_P(StagePlay, AUselessStrokeLetsTheHazardHitAndTheStageRetriesOnce) {
     EXPECT_EQ(h.Screen().GameClearCalls(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltIn, StagePlay, ::testing::ValuesIn(Stages),
-                         [](const ::testing::TestParamInfo<StageCase>& info) {
-                             return "Stage" + std::to_string(info.param.stage);
-                         });
+INSTANTIATE_TEST_SUITE_P(BuiltIn, StagePlay, ::testing::ValuesIn(Stages), StageName);
+
+namespace {
 
 // Further stage sets keep their rows in files of their own (StageCase.h).
 INSTANTIATE_TEST_SUITE_P(Mechanisms, StagePlay, ::testing::ValuesIn(StageTesting::MechanismStages()),
@@ -164,3 +167,4 @@ TEST(BrokenStage, EachFaultIsLoggedWithItsFieldAndTheRestOfTheStageStillPlays) {
 }
 
 }  // namespace
+}  // namespace StagePlayTest
