@@ -10,12 +10,26 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/rx/Observable.h"
+#include "engine/core/ApplicationInfo.h"
+#include "engine/core/WallClock.h"
+#include "engine/notifications/LocalNotificationCenter.h"
+#include "engine/settings/AppSettings.h"
+#include "progression/wardrobe/SkinHolder.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
+#include "engine/di/PlatformContainer.h"
+#include "engine/haptic/HapticFeedbackPlugin.h"
+#include "engine/haptic/VibrationPlugin.h"
+#include "engine/localization/Localization.h"
+#include "engine/network/Reachability.h"
+#include "engine/remote/RemoteSettingsClient.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/input/Input.h"
-#include "engine/notifications/LocalNotificationCenter.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/localization/Localization.h"
 #include "engine/physics/Physics3D.h"
@@ -26,7 +40,6 @@
 #include "engine/prefs/FilePlayerPrefs.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/render/Renderer.h"
-#include "engine/settings/AppSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRegistration.h"
 #include "frame/RegisterComponents.h"
@@ -52,12 +65,15 @@ Game::Game(const CommandLine& options) : _options(options) {
     std::filesystem::path assets = options.assets ? std::filesystem::path(*options.assets) : Engine::Resources::DefaultAssetRoot();
     _resources = &rt.AddSystem(std::make_unique<Engine::Resources>(assets, rt.GetLog()));
     _registry = &rt.AddSystem(std::make_unique<Engine::ComponentRegistry>());
+    auto& localization = rt.AddSystem(std::make_unique<Engine::Localization>(*_resources, rt.GetLog()));
+    auto& application = rt.AddSystem(std::make_unique<Engine::Application>(std::string(Version)));
     rt.AddSystem(std::make_unique<Engine::SceneLoader>(rt));
     Engine::RegisterTemplateLoader(*_resources);
     Engine::RegisterRenderLoaders(*_resources);
     Engine::RegisterAudioLoaders(*_resources);
     Engine::RegisterAnimationLoaders(*_resources);
     GSM::GameSceneHolder::RegisterLoader(*_resources);
+    Core::Domain::SkinHolder::RegisterLoader(*_resources);
 
     Engine::RegisterPhysicsComponents(*_registry);
     Engine::RegisterRenderComponents(*_registry);
@@ -97,8 +113,36 @@ Game::Game(const CommandLine& options) : _options(options) {
     ao.openInBackground = true;  // the first frame does not wait for the sound device
     rt.AddSystem(std::make_unique<Engine::Audio>(rt.GetTime(), rt.GetLog(), ao));
     rt.AddSystem(std::make_unique<Engine::AnimationSystem>(rt.GetTime()));
-    // The localised texts and pictures (stage hints); the package makes its own start-up choice.
-    if (!rt.GetSystem<Engine::Localization>()) rt.AddSystem(std::make_unique<Engine::Localization>(*_resources, rt.GetLog()));
+
+    application.SetScreenSize(options.width, options.height);
+    BindPlatformServices(localization);
+}
+
+void Game::BindPlatformServices(Engine::Localization& localization) {
+    Engine::Runtime& rt = *_runtime;
+    auto& c = *rt.AddSystem(std::make_unique<Engine::PlatformContainer>()).Container();
+    c.Bind<Engine::Runtime>().FromInstance(Engine::NonOwning(rt));
+    c.Bind<Engine::Log>().FromInstance(Engine::NonOwning(rt.GetLog()));
+    c.Bind<Engine::Tasks::Scheduler>().FromInstance(Engine::NonOwning(rt.Scheduler()));
+    c.Bind<Engine::PlayerPrefs>().FromInstance(Engine::NonOwning(*_prefs));
+    c.Bind<Engine::Resources>().FromInstance(Engine::NonOwning(*_resources));
+    c.Bind<Engine::Localization>().FromInstance(Engine::NonOwning(localization));
+    c.Bind<Engine::Reachability>().FromInstance(std::make_shared<Engine::Reachability>());
+    // The remote settings are never fetched: every key keeps the local value the game asks with.
+    c.Bind<Engine::RemoteSettingsClient>().FromInstance(
+        std::make_shared<Engine::RemoteSettingsClient>(nlohmann::json::object(), rt.GetLog()));
+    c.Bind<Engine::VibrationPlugin>().FromInstance(std::make_shared<Engine::VibrationPlugin>(rt.GetLog()));
+    c.Bind<Engine::HapticFeedbackPlugin>().FromInstance(std::make_shared<Engine::HapticFeedbackPlugin>(rt.GetLog()));
+    c.Bind<Engine::Random>().FromInstance(Engine::NonOwning(rt.GetRandom()));
+    c.Bind<Engine::ApplicationInfo>().FromInstance(std::make_shared<Engine::ApplicationInfo>());
+    c.Bind<Engine::SystemLocale>().FromInstance(std::make_shared<Engine::SystemLocale>(localization.GetSystemLocale()));
+
+    c.Bind<Engine::WallClock>().FromInstance(_wallClock);
+    c.Bind<Engine::AppSettings>().FromInstance(_appSettings);
+    c.Bind<Engine::AnalyticsService>().FromInstance(_analytics);
+    c.Bind<Engine::AttributionSdk>().FromInstance(_attribution);
+    c.Bind<Engine::LocalNotificationCenter>().FromInstance(_notifications);
+    c.Bind<Engine::AdNetwork>().FromInstance(Engine::NonOwning(*_adNetwork));
 }
 
 Game::~Game() {
@@ -111,6 +155,19 @@ int Game::RefuseToStart() {
     _runtime->GetLog().Error(text);
     _presentation->ShowError(text);
     return 3;
+}
+
+bool Game::Start(const std::string& scene) {
+    Engine::Runtime& rt = *_runtime;
+    if (scene != "Root") return rt.Scenes().LoadScene(scene, Engine::LoadSceneMode::Single) != nullptr;
+    // What the launch sequence does once consent is settled (it is not built yet): start the ad SDK and,
+    // when it is ready, load "Root", whose composition root opens the first game scene.
+    _adNetwork->OnSdkInitialized()
+        .First()
+        .Subscribe([&rt](Engine::Rx::Unit) { rt.Scenes().LoadScene("Root", Engine::LoadSceneMode::Single); })
+        .AddTo(Engine::LifetimeToken{});
+    _adNetwork->Initialize(_appSettings->String("AdsSdkKey"));
+    return true;
 }
 
 int Game::Run() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "engine/core/Runtime.h"
@@ -19,12 +20,15 @@ class Presentation;
 class FilePlayerPrefs;
 class Resources;
 class ComponentRegistry;
+class Localization;
 }  // namespace Engine
 
 namespace App {
 
 class Game {
 public:
+    static constexpr std::string_view Version = "1.0.0";
+
     explicit Game(const CommandLine& options);
     ~Game();
     Game(const Game&) = delete;
@@ -50,6 +54,10 @@ public:
     // Says so on screen and in the log; answers the exit code.
     int RefuseToStart();
 
+    // Opens the game at "Root" (or another scene file by name): the ad SDK is started first and "Root"
+    // loads when it is ready. False when a named scene cannot be loaded.
+    bool Start(const std::string& scene = "Root");
+
     // Runs frames until the window closes or the frame budget (0 = none) is spent; writes the
     // screenshot when one was asked for, and each frame's times with --frame-stats. Answers the
     // process exit code.
@@ -61,6 +69,9 @@ public:
     static constexpr int MaxFramesToFirstScene = 600;
 
 private:
+    // The engine's services as the game's containers see them (the parent of the root container).
+    void BindPlatformServices(Engine::Localization& localization);
+
     CommandLine _options;
     std::filesystem::path _dataDir;
     // Before the runtime, so that they outlive the services of its scenes that hold them.

@@ -1,11 +1,12 @@
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/PlayScenes.h"
+#include "engine/core/SceneManager.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -27,10 +28,7 @@ int main(int argc, char** argv) {
     parsed.options->assets = assets.path.string();
     App::Game game(*parsed.options);
     if (!game.DataProblem().empty()) return game.RefuseToStart();
-    if (parsed.options->scene) {
-        if (!game.Runtime().Scenes().LoadScene(*parsed.options->scene)) return 1;
-    } else {
-        App::StartPlayScenes(game);
-    }
+    // "Root" carries the composition root; installing it loads the first game scene over it.
+    if (!game.Start(parsed.options->scene.value_or("Root"))) return 1;
     return game.Run();
 }

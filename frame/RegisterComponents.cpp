@@ -6,6 +6,8 @@
 #include "frame/offline/RegisterOfflineComponents.h"
 #include "frame/phase/VellumcrestGamePhaseTrigger.h"
 #include "frame/remote/ObserveRemoteConfigUpdatePresenter.h"
+#include "frame/root/CoreComponentsInstaller.h"
+#include "frame/root/DontDestroier.h"
 
 namespace Frame {
 
@@ -15,6 +17,10 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     RegisterLocalizationComponents(registry);
     RegisterOfflineComponents(registry);
     RegisterFadeComponents(registry);
+    registry.Register<Core::Installer::CoreComponentsInstaller>();
+    registry.Register<Core::Service::DontDestroier>();
+    registry.Register<Core::Presenter::DontDestroyOnLoadPresenter>();
+    registry.Register<InGame::Presenter::CloudServicesInitializer>();
 }
 
 }  // namespace Frame

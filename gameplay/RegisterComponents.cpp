@@ -1,5 +1,7 @@
 #include "gameplay/RegisterComponents.h"
 
+#include "engine/data/ComponentRegistry.h"
+
 #include "gameplay/character/RegisterCharacterComponents.h"
 #include "gameplay/drawline/RegisterDrawLineComponents.h"
 #include "gameplay/emitter/RegisterEmitterComponents.h"
@@ -7,9 +9,11 @@
 #include "gameplay/enemy/RegisterEnemyComponents.h"
 #include "gameplay/enemy/kinds/RegisterEnemyKinds.h"
 #include "gameplay/feedback/RegisterFeedbackComponents.h"
+#include "gameplay/installer/VellumcrestInstaller.h"
 #include "gameplay/mechanism/RegisterMechanismComponents.h"
 #include "gameplay/player/RegisterPlayerComponents.h"
 #include "gameplay/scenery/RegisterSceneryComponents.h"
+#include "gameplay/skip/StageSkipButtonPresenter.h"
 #include "gameplay/stage/RegisterStageComponents.h"
 
 namespace Gameplay {
@@ -26,6 +30,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     RegisterStageComponents(registry);
     RegisterMechanismComponents(registry);
     RegisterSceneryComponents(registry);
+    registry.Register<VCT::Installer::VellumcrestInstaller>();
+    registry.Register<VCT::Presenter::StageSkipButtonPresenter>();
 }
 
 }  // namespace Gameplay

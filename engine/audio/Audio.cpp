@@ -62,6 +62,7 @@ double Audio::Now() const { return _time.UnscaledTimeSeconds(); }
 
 VoiceId Audio::Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
     if (!clip) return 0;
+    if (_recording) _played.push_back(clip->Name());
     const VoiceId voice = ++_lastVoice;
     return _backend->Start(voice, std::move(clip), loop, volume, Now()) ? voice : 0;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/System.h"
@@ -46,6 +47,10 @@ public:
     bool IsPlaying(VoiceId voice) const;
     void SetVolume(VoiceId voice, float volume);
 
+    // With recording on, the name of every clip started is kept, in order (tests).
+    void SetRecording(bool recording) { _recording = recording; }
+    const std::vector<std::string>& PlayedClips() const { return _played; }
+
     void ApplicationPause(bool paused) override;
     void EndOfFrame() override;
     // Waits for a device being opened in the background and takes it (or its failure) now.
@@ -70,6 +75,8 @@ private:
     std::future<Opened> _opening;
     bool _hasDevice = false;
     VoiceId _lastVoice = 0;
+    bool _recording = false;
+    std::vector<std::string> _played;
 };
 
 }  // namespace Engine

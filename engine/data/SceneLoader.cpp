@@ -8,9 +8,26 @@
 #include "engine/data/ResourcePath.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TreeBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/MonoInstaller.h"
 #include "engine/di/Container.h"
+#include "engine/di/PlatformContainer.h"
 
 namespace Engine {
+
+namespace {
+
+// The first installer component of that type in the scene's trees, depth-first in file order.
+MonoInstaller* FindMonoInstaller(const std::vector<GameObject*>& roots, std::string_view typeName) {
+    for (GameObject* root : roots) {
+        if (!root) continue;
+        for (MonoInstaller* installer : root->GetComponentsInChildren<MonoInstaller>(true))
+            if (installer->TypeName() == typeName) return installer;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 SceneLoader::SceneLoader(Runtime& runtime) : _runtime(runtime) {
     _runtime.Scenes().SetFallbackSource([this](std::string_view name) -> SceneManager::SceneBuilder {
@@ -56,6 +73,8 @@ bool SceneLoader::Build(Scene& scene, const Template& file) {
                 if (!parentScene) ctx.Error(at, "parent scene '" + context->parent + "' is not loaded");
                 else if (!parentScene->Container()) ctx.Error(at, "parent scene '" + context->parent + "' has no container");
                 else parent = parentScene->Container();
+            } else if (auto* platform = _runtime.GetSystem<PlatformContainer>()) {
+                parent = platform->Container();
             }
             auto container = std::make_shared<DI::Container>(parent);
             for (std::size_t i = 0; i < context->installers.size(); ++i) {
@@ -63,6 +82,14 @@ bool SceneLoader::Build(Scene& scene, const Template& file) {
                 const std::string at = JsonPointer(JsonPointer(context->pointer, "installers"), i);
                 const InstallerRegistry::Installer* installer = _installers.Find(name);
                 if (!installer) {
+                    if (MonoInstaller* component = FindMonoInstaller(roots, name)) {
+                        try {
+                            component->InstallBindings(*container);
+                        } catch (const std::exception& e) {
+                            ctx.Error(at, "installer '" + name + "' failed: " + e.what());
+                        }
+                        continue;
+                    }
                     ctx.Error(at, "unknown installer " + QuoteForLog(name));
                     continue;
                 }

@@ -26,9 +26,13 @@ Engine::Rx::Observable<Engine::Rx::Unit> GamePhaseTriggerBase::Build(bool enter)
                                     "' has no phase machine; its streams stay silent");
         return Engine::Rx::Observable<Engine::Rx::Unit>{};
     }
-    // The target is read anew for every value, so a target changed later is honoured.
+    // The target is read anew for every value, so a target changed later is honoured. A subscription
+    // may outlive the trigger (a listener on another object): once the trigger is gone its streams
+    // stay silent instead of reading a freed component.
     return _gamePhasePresenter->ObservablePhase()
-        .Where([this, enter](int phase) { return (phase == GetTargetPhase()) == enter; })
+        .Where([this, alive = Lifetime(), enter](int phase) {
+            return alive.IsAlive() && (phase == GetTargetPhase()) == enter;
+        })
         .AsUnitObservable()
         .Delay(enter ? _enterDelay : _exitDelay, GetRuntime().Scheduler());
 }

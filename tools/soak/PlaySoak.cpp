@@ -24,7 +24,6 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/PlayScenes.h"
 #include "contracts/Contracts.h"
 #include "contracts/frame/IGamePhasePresenter.h"
 #include "contracts/frame/VellumcrestGamePhase.h"
@@ -70,10 +69,14 @@ public:
 
     // One stage attempt; false when the game stopped answering.
     bool Attempt(Figures& f) {
-        if (!RunUntil([&] { return PhaseNow() == Phase::WaitStart && _rt.Find("Stage"); }, 10)) return false;
+        // A scene opens at its title, or straight into play after a retry or the next-stage button.
+        if (!RunUntil([&] { return (PhaseNow() == Phase::WaitStart || PhaseNow() == Phase::Playing) && _rt.Find("Stage"); }, 10))
+            return false;
         Engine::Ref<Engine::GameObject> stage(_rt.Find("Stage"));
-        Script().Tap(ToScreen({0, 4.2f}));
-        RunScript();
+        if (PhaseNow() == Phase::WaitStart) {
+            Script().Tap(ToScreen({0, 1.0f}));
+            RunScript();
+        }
         if (!RunUntil([&] { return PhaseNow() == Phase::Playing; }, 2)) return false;
 
         // 0-3 the stage's answer, 4-5 a stroke of our own, 6 the answer's near miss, 7 a retry
@@ -109,6 +112,9 @@ public:
             [&] {
                 if (!stage) return true;
                 cleared = cleared || PhaseNow() == Phase::GameClear;
+                // The result screen waits for its next-stage button.
+                if (PhaseNow() == Phase::ShowResult)
+                    if (auto screen = Screen()) screen->NextStage();
                 return false;
             },
             20);
@@ -279,7 +285,7 @@ int main(int argc, char** argv) {
         App::Game game(options);
         game.Runtime().GetLog().SetEcho(false);
         game.Runtime().GetLog().SetCapture(true);
-        App::StartPlayScenes(game);
+        game.Start();
         Soak soak(game, seed);
         for (int i = 0; i < attempts && answered; ++i) {
             answered = soak.Attempt(f);

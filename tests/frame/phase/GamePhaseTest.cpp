@@ -142,6 +142,20 @@ TEST_F(PhaseTest, DisposingDropsPendingSignalsAndATriggerWithoutTargetWatchesWai
     EXPECT_EQ(enters, 1);
 }
 
+TEST_F(PhaseTest, AListenerThatOutlivesItsTriggerHearsNothingMore) {
+    auto& doomed = MakeTrigger(Phase::Playing, 0, 0);
+    Listen(doomed, "doomed");
+    Listen(MakeTrigger(Phase::Playing, 0, 0), "kept");
+    rt.RunFrames(2);
+    heard.clear();
+    rt.Destroy(doomed.GetGameObject());
+    rt.RunFrames(1);
+    phase->SetPhase(Phase::Playing);  // read through the destroyed trigger before the fix
+    phase->SetPhase(Phase::GameOver);
+    rt.RunFrames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"kept.enter", "kept.exit"}));
+}
+
 TEST_F(PhaseTest, TriggerLoadsFromATemplateAndIsInjected) {
     auto& registry = rt.AddSystem(std::make_unique<Engine::ComponentRegistry>());
     Frame::RegisterComponents(registry);
