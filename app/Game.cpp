@@ -28,6 +28,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/network/Reachability.h"
 #include "engine/remote/RemoteSettingsClient.h"
+#include "engine/review/StoreReview.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
@@ -142,6 +143,7 @@ void Game::BindPlatformServices(Engine::Localization& localization) {
     c.Bind<Engine::AttributionSdk>().FromInstance(_attribution);
     c.Bind<Engine::LocalNotificationCenter>().FromInstance(_notifications);
     c.Bind<Engine::AdNetwork>().FromInstance(Engine::NonOwning(*_adNetwork));
+    c.Bind<Engine::StoreReview>().FromInstance(std::make_shared<Engine::StoreReview>(rt.Scheduler(), rt.GetLog()));
 }
 
 Game::~Game() {

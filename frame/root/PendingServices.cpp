@@ -95,10 +95,6 @@ void BindIfMissing(Engine::DI::Container& c, Make make) {
 
 }  // namespace
 
-void BindPendingRootServices(Engine::DI::Container& c) {
-    if (!c.HasBinding<RequestReviewService>()) c.Bind<RequestReviewService>().AsSingle();
-}
-
 std::shared_ptr<VCT::Domain::ILoadStageIndexProvider> MakeAuthoredStageOrder(Engine::DI::Container& c) {
     return std::make_shared<AuthoredStageOrder>(c.Instantiate<VCT::Domain::LoadStageIndexProvideDomain>(),
                                                 *c.Resolve<Engine::Runtime>());
