@@ -18,7 +18,9 @@
 #include "engine/notifications/LocalNotificationCenter.h"
 #include "engine/settings/AppSettings.h"
 #include "progression/wardrobe/SkinHolder.h"
+#include "contracts/services/HouseAdsPayload.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/DataAsset.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
@@ -74,6 +76,7 @@ Game::Game(const CommandLine& options) : _options(options) {
     Engine::RegisterAnimationLoaders(*_resources);
     GSM::GameSceneHolder::RegisterLoader(*_resources);
     Core::Domain::SkinHolder::RegisterLoader(*_resources);
+    Engine::RegisterDataAssetLoader<Service::HouseAdsPayload>(*_resources, "_appName");
 
     Engine::RegisterPhysicsComponents(*_registry);
     Engine::RegisterRenderComponents(*_registry);
