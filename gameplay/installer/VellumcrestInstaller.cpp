@@ -42,7 +42,7 @@ void VellumcrestInstaller::InstallBindings(Engine::DI::Container& c) {
     c.Bind<Domain::VellumcrestInputDomain>().FromMethod(&Domain::VellumcrestInputDomain::Create).AsCached().NonLazy();
     Gameplay::BindStageDomains(c);
     c.Bind<Domain::IChallengeStage>().To<Domain::ChallengeStageDomain>().AsCached();
-    c.Bind<Service::IHouseAdsState>().To<Service::HouseAdsDomain>().AsCached();
+    c.Bind<::Service::IHouseAdsState>().To<::Service::HouseAdsDomain>().AsCached();
     Pending::BindPendingSceneServices(c);
 
     using Core::GameSettings;
