@@ -34,6 +34,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/localization/Localization.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/platform/Platform.h"
