@@ -14,6 +14,7 @@
 #include "gameplay/stage/StageDomainBindings.h"
 #include "progression/challenge/ChallengeStageDataDomain.h"
 #include "progression/challenge/ChallengeStageDomain.h"
+#include "progression/purchase/BuyCharacterDomain.h"
 
 namespace VCT::Installer {
 
@@ -41,6 +42,7 @@ void VellumcrestInstaller::InstallBindings(Engine::DI::Container& c) {
     c.Bind<Domain::VellumcrestInputDomain>().FromMethod(&Domain::VellumcrestInputDomain::Create).AsCached().NonLazy();
     Gameplay::BindStageDomains(c);
     c.Bind<Domain::IChallengeStage>().To<Domain::ChallengeStageDomain>().AsCached();
+    c.Bind<Core::Domain::IBuyCharacter>().To<Core::Domain::BuyCharacterDomain>().AsCached();
     Pending::BindPendingSceneServices(c);
 
     using Core::GameSettings;
