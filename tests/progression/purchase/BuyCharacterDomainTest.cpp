@@ -32,8 +32,8 @@ public:
     std::vector<int> set;
 };
 
-struct BuyCharacterTest : ::testing::Test {
-    BuyCharacterTest() {
+struct Purchase {
+    Purchase() {
         log.SetCapture(true);
         log.SetEcho(false);
         std::vector<SkinKind> normal;
@@ -64,6 +64,8 @@ struct BuyCharacterTest : ::testing::Test {
     Engine::Rx::CompositeDisposable bag;
 };
 
+struct BuyCharacterTest : ::testing::Test, Purchase {};
+
 constexpr auto Target = static_cast<SkinKind>(40);
 
 std::string LowerName(SkinKind kind) {
@@ -80,7 +82,7 @@ TEST_F(BuyCharacterTest, ThousandCoinsBuyAndNineHundredNinetyNineAreRefused) {
     };
     for (const Case c : {Case{999, false, 999}, Case{1000, true, 0}, Case{2500, true, 1500}}) {
         SCOPED_TRACE(c.coins);
-        BuyCharacterTest fresh;
+        Purchase fresh;
         fresh.SetCoins(c.coins);
         fresh.buy->OpenConfirmWindow(Target);
         EXPECT_EQ(fresh.buy->TargetSkinKind(), Target);
