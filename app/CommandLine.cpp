@@ -11,12 +11,19 @@ std::optional<int> ParsePositive(std::string_view text) {
     if (ec != std::errc{} || ptr != text.data() + text.size() || value <= 0) return std::nullopt;
     return value;
 }
+std::optional<int> ParseWhole(std::string_view text) {
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 }  // namespace
 
 std::string Usage() {
     return "usage: vellumcrest [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
            "                   [--assets DIR] [--size WxH] [--scene NAME] [--frame-stats FILE.csv]\n"
-           "                   [--from-notification]\n"
+           "                   [--from-notification] [--consent-host HOST[:PORT]]\n"
+           "                   [--screenshots FROM-TO DIR]\n"
            "                   [vellumcrest://open?optout=1]\n";
 }
 
@@ -56,6 +63,19 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
             auto v = value();
             if (!v || v->empty()) return fail("--scene needs a scene name");
             cl.scene = std::string(*v);
+        } else if (a == "--screenshots") {
+            auto range = value();
+            auto folder = value();
+            const auto dash = range ? range->find('-', 1) : std::string_view::npos;
+            const auto from = dash != std::string_view::npos ? ParseWhole(range->substr(0, dash)) : std::nullopt;
+            const auto to = dash != std::string_view::npos ? ParseWhole(range->substr(dash + 1)) : std::nullopt;
+            if (!from || !to || !folder || folder->empty()) return fail("--screenshots needs FROM-TO and a folder, e.g. 3-5 shots");
+            cl.screenshots = CommandLine::ScreenshotRun{*from, *to, std::string(*folder)};
+            cl.headless = true;
+        } else if (a == "--consent-host") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--consent-host needs a host name, e.g. 127.0.0.1:8080");
+            cl.consentHost = std::string(*v);
         } else if (a == "--frame-stats") {
             auto v = value();
             if (!v || v->empty()) return fail("--frame-stats needs a file name");

@@ -15,6 +15,13 @@ struct CommandLine {
     std::optional<std::string> launchLink; // a vellumcrest:// link
     std::optional<std::string> assets;     // the resource folder
     std::optional<std::string> scene;      // open this scene file instead of the game
+    std::optional<std::string> consentHost;
+    // Developer builds: a screenshot of every stage from..to into the folder, then exit.
+    struct ScreenshotRun {
+        int from = 0, to = 0;
+        std::string folder;
+    };
+    std::optional<ScreenshotRun> screenshots;  // ask this consent server (host[:port]) instead
     std::optional<std::string> frameStats; // write each frame's times here (CSV)
     bool fromNotification = false;         // launched by tapping the comeback notification
     int width = 540;

@@ -31,6 +31,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/localization/Localization.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/platform/Platform.h"
@@ -41,7 +42,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRegistration.h"
+#include "engine/http/HttpClient.h"
+#include "engine/platform/LaunchLink.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/social/SocialSdk.h"
 #include "frame/RegisterComponents.h"
+#include "frame/launch/LaunchEnvironment.h"
+#include "frame/launch/PrivacyTrackingConsent.h"
+#include "frame/launch/RegisterLaunchComponents.h"
 #include "frame/scene/GameSceneHolder.h"
 #include "gameplay/RegisterComponents.h"
 #include "progression/RegisterComponents.h"
@@ -72,6 +80,7 @@ Game::Game(const CommandLine& options) : _options(options) {
     Engine::RegisterAudioLoaders(*_resources);
     Engine::RegisterAnimationLoaders(*_resources);
     GSM::GameSceneHolder::RegisterLoader(*_resources);
+    Frame::RegisterLaunchLoaders(*_resources);
     Core::Domain::SkinHolder::RegisterLoader(*_resources);
 
     Engine::RegisterPhysicsComponents(*_registry);
@@ -89,6 +98,7 @@ Game::Game(const CommandLine& options) : _options(options) {
     po.width = options.width;
     po.height = options.height;
     if (options.screenshot) po.screenshotPath = *options.screenshot;
+    if (options.screenshots) po.screenshotPath = std::filesystem::path(options.screenshots->folder) / "stage.png";
     // Portrait, as designed: the window fits a laptop's screen, and a wider one shows only the play area.
     if (!options.sizeGiven) po.maxScreenHeightShare = 0.9f;
     po.playAreaAspect = PlayAreaAspect;
@@ -105,6 +115,7 @@ Game::Game(const CommandLine& options) : _options(options) {
     _analytics = std::make_shared<Engine::AnalyticsService>(_dataDir, *_wallClock, rt.GetLog());
     _attribution = std::make_shared<Engine::AttributionSdk>(_dataDir, *_wallClock, rt.GetLog());
     _notifications = std::make_shared<Engine::LocalNotificationCenter>(_dataDir, *_wallClock, rt.GetLog(), options.fromNotification);
+    BindLaunchEnvironment();
     rt.AddSystem(std::make_unique<Engine::Physics2D>(rt));
     rt.AddSystem(std::make_unique<Engine::Physics3D>(rt));
     Engine::AudioOptions ao;
@@ -142,6 +153,25 @@ void Game::BindPlatformServices(Engine::Localization& localization) {
     c.Bind<Engine::AttributionSdk>().FromInstance(_attribution);
     c.Bind<Engine::LocalNotificationCenter>().FromInstance(_notifications);
     c.Bind<Engine::AdNetwork>().FromInstance(Engine::NonOwning(*_adNetwork));
+}
+
+void Game::BindLaunchEnvironment() {
+    Engine::Runtime& rt = *_runtime;
+    auto& env = rt.AddSystem(std::make_unique<Boot::LaunchEnvironment>());
+    env.prefs = _prefs.get();
+    env.launchLink = std::make_shared<Engine::LaunchLink>(_options.launchLink.value_or(""));
+    Engine::Http::HttpOptions http;
+    http.maxReplyBytes = QZ::QZL::PrivacyTrackingConsent::MaxReplyBytes;
+    env.http = std::make_shared<Engine::Http::HttpClient>(rt.GetLog(), http);
+    // Headless there is no desktop to show a browser on: the request is only recorded.
+    env.urlOpener = std::make_shared<Engine::UrlOpener>(rt.GetLog(), _presentation->HasWindow());
+    env.locale = Engine::SystemLocaleFromEnvironment();
+    env.settings = _appSettings;
+    env.adNetwork = _adNetwork;
+    env.analytics = _analytics;
+    env.attribution = _attribution;
+    env.social = std::make_shared<Engine::SocialSdk>(rt.GetLog());
+    env.consentHost = _options.consentHost.value_or("");
 }
 
 Game::~Game() {

@@ -69,6 +69,8 @@ public:
     static constexpr int MaxFramesToFirstScene = 600;
 
 private:
+    // What the launcher scene takes from the platform: the launch link, HTTP, the browser, the SDKs.
+    void BindLaunchEnvironment();
     // The engine's services as the game's containers see them (the parent of the root container).
     void BindPlatformServices(Engine::Localization& localization);
 

@@ -7,6 +7,9 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "engine/core/SceneManager.h"
+#if VC_DEV_TOOLS
+#include "app/DeveloperTools.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -28,7 +31,17 @@ int main(int argc, char** argv) {
     parsed.options->assets = assets.path.string();
     App::Game game(*parsed.options);
     if (!game.DataProblem().empty()) return game.RefuseToStart();
-    // "Root" carries the composition root; installing it loads the first game scene over it.
-    if (!game.Start(parsed.options->scene.value_or("Root"))) return 1;
+    // The launcher settles the consent and starts the SDKs, then loads "Root", whose composition root
+    // opens the first game scene.
+    if (!game.Start(parsed.options->scene.value_or("Launcher"))) return 1;
+#if VC_DEV_TOOLS
+    if (!parsed.options->scene) App::PlaceDeveloperTools(game);
+    if (const auto& run = parsed.options->screenshots) return App::RunScreenshots(game, run->from, run->to, run->folder);
+#else
+    if (parsed.options->screenshots) {
+        std::fprintf(stderr, "vellumcrest: --screenshots needs a developer build (cmake --preset dev)\n");
+        return 2;
+    }
+#endif
     return game.Run();
 }

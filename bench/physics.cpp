@@ -36,8 +36,9 @@ struct Layout {
 };
 
 Layout Platform(int i) { return {{(i % 10) * 4.0f - 20, (i / 10) * -3.0f}, 0.1f * (i % 3 - 1)}; }
-// Rows of 30 for small worlds, of 100 for the large one, so that its pile stays low enough to settle.
-int Columns(int dynamic) { return dynamic <= 1000 ? 30 : 100; }
+// Rows of 30 for small worlds, of 500 for the large one, so that its pile stays low (20 rows) and
+// settles in the set-up's steps.
+int Columns(int dynamic) { return dynamic <= 1000 ? 30 : 500; }
 b2Vec2 DynamicStart(int i, int dynamic) {
     const int columns = Columns(dynamic);
     return {static_cast<float>(i % columns) * 1.2f - 0.6f * static_cast<float>(columns), 2 + static_cast<float>(i / columns) * 1.2f};

@@ -6,6 +6,7 @@
 //     three strokes), measured in the second after the first stroke, while all of it moves; and the
 //     busiest enemy stage (stage 19: a thug, a miner and a mole, animated and walking into the two
 //     stakes). Budget: 1 ms.
+//     Also the busiest mechanism stage (stage31: the fountain, a portal, an open box), same budget.
 //   BM_StageLoadToFirstFrame: a stage template read from its file (nothing cached), instantiated
 //     through the scene's container with its character, frozen, and its first frame run. Budget: 5 ms.
 #include <benchmark/benchmark.h>
@@ -60,6 +61,7 @@ using VCT::Definition::VellumcrestGamePhase;
 constexpr int BusyStage = 9900;
 constexpr int BusiestBuiltInStage = 6;  // the fountain
 constexpr int BusiestEnemyStage = 19;  // three animated enemies
+constexpr int BusiestMechanismStage = 31;  // the fountain, with a ball through a portal into an open box
 
 // The screen flow without screens: the judge's and the retry's calls land here.
 class SilentScreen final : public VCT::Domain::IVellumcrestScreen {
@@ -217,6 +219,8 @@ const PlayedStage& Played(int stage) {
         {BusiestBuiltInStage, {{{0.35f, -2.45f}, {0.35f, -1.15f}, {1.45f, -1.15f}, {1.45f, -2.45f}}}},
         // Its two stakes, as in its play test.
         {BusiestEnemyStage, {{{-0.9f, -4.35f}, {-0.9f, -1.2f}}, {{0.9f, -4.35f}, {0.9f, -1.2f}}}},
+        // It grew from the fountain stage and keeps its answer.
+        {BusiestMechanismStage, {{{0.35f, -2.45f}, {0.35f, -1.15f}, {1.45f, -1.15f}, {1.45f, -2.45f}}}},
     };
     for (const PlayedStage& p : stages)
         if (p.stage == stage) return p;
@@ -257,7 +261,7 @@ void BM_BusyStageFrame(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(objects);
 }
-BENCHMARK(BM_BusyStageFrame)->Arg(BusyStage)->Arg(BusiestBuiltInStage)->Arg(BusiestEnemyStage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyStageFrame)->Arg(BusyStage)->Arg(BusiestBuiltInStage)->Arg(BusiestEnemyStage)->Arg(BusiestMechanismStage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_StageLoadToFirstFrame(benchmark::State& state) {
     AssetOverlay assets;
@@ -274,6 +278,6 @@ void BM_StageLoadToFirstFrame(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_StageLoadToFirstFrame)->Arg(BusyStage)->Arg(BusiestBuiltInStage)->Arg(BusiestEnemyStage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageLoadToFirstFrame)->Arg(BusyStage)->Arg(BusiestBuiltInStage)->Arg(BusiestEnemyStage)->Arg(BusiestMechanismStage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

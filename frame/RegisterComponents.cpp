@@ -2,6 +2,11 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "frame/fade/RegisterFadeComponents.h"
+#include "frame/launch/RegisterLaunchComponents.h"
+#if VC_DEV_TOOLS
+#include "frame/devtools/AutoScreenShotTaker.h"
+#include "frame/devtools/DebugWindowUiPresenter.h"
+#endif
 #include "frame/localization/RegisterLocalizationComponents.h"
 #include "frame/offline/RegisterOfflineComponents.h"
 #include "frame/phase/VellumcrestGamePhaseTrigger.h"
@@ -17,6 +22,12 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     RegisterLocalizationComponents(registry);
     RegisterOfflineComponents(registry);
     RegisterFadeComponents(registry);
+    RegisterLaunchComponents(registry);
+#if VC_DEV_TOOLS
+    registry.Register<Hacking::Presenter::DebugWindowPresenter>();
+    registry.Register<VCT::Presenter::DebugWindowUiPresenter>();
+    registry.Register<Tool::AutoScreenShotTaker>();
+#endif
     registry.Register<Core::Installer::CoreComponentsInstaller>();
     registry.Register<Core::Service::DontDestroier>();
     registry.Register<Core::Presenter::DontDestroyOnLoadPresenter>();

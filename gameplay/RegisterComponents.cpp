@@ -10,7 +10,9 @@
 #include "gameplay/enemy/kinds/RegisterEnemyKinds.h"
 #include "gameplay/feedback/RegisterFeedbackComponents.h"
 #include "gameplay/installer/VellumcrestInstaller.h"
+#include "gameplay/mechanism/RegisterMechanismComponents.h"
 #include "gameplay/player/RegisterPlayerComponents.h"
+#include "gameplay/scenery/RegisterSceneryComponents.h"
 #include "gameplay/skip/StageSkipButtonPresenter.h"
 #include "gameplay/stage/RegisterStageComponents.h"
 
@@ -26,6 +28,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     RegisterFeedbackComponents(registry);
     RegisterDrawLineComponents(registry);
     RegisterStageComponents(registry);
+    RegisterMechanismComponents(registry);
+    RegisterSceneryComponents(registry);
     registry.Register<VCT::Installer::VellumcrestInstaller>();
     registry.Register<VCT::Presenter::StageSkipButtonPresenter>();
 }

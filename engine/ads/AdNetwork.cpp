@@ -128,6 +128,16 @@ bool AdNetwork::NextDisplayFails(AdFormat format) {
 
 // --- initialisation ---------------------------------------------------------------------------------
 
+void AdNetwork::SetHasUserConsent(bool consent) {
+    Record(std::string("SetHasUserConsent ") + (consent ? "true" : "false"));
+    _hasUserConsent = consent;
+}
+
+void AdNetwork::SetDoNotSell(bool doNotSell) {
+    Record(std::string("SetDoNotSell ") + (doNotSell ? "true" : "false"));
+    _doNotSell = doNotSell;
+}
+
 void AdNetwork::Initialize(std::string_view sdkKey) {
     Record("Initialize");
     if (_initialized || _initializing) return;

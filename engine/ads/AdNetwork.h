@@ -99,6 +99,12 @@ public:
 
     void ShowMediationDebugger();
 
+    // The privacy flags the consent step sets (recorded; the simulation serves the same ads).
+    void SetHasUserConsent(bool consent);
+    void SetDoNotSell(bool doNotSell);
+    bool HasUserConsent() const { return _hasUserConsent; }
+    bool DoNotSell() const { return _doNotSell; }
+
     // Every event of one kind of one format, in the order they happen.
     Rx::Observable<AdEvent> On(AdFormat format, AdEventKind kind) const;
 
@@ -190,6 +196,8 @@ private:
     std::unordered_map<std::string, FullScreenUnit> _interstitials, _rewardeds;
     FullScreen _fullScreen;
     bool _debuggerShowing = false;
+    bool _hasUserConsent = false;
+    bool _doNotSell = false;
     // The pointer gesture that began on an ad, and where it began.
     bool _adPress = false;
     Vector2 _pressAt{};

@@ -100,6 +100,20 @@ HttpClient::HttpClient(Log& log, HttpOptions options) : _impl(std::make_unique<I
 
 HttpClient::~HttpClient() = default;
 
+bool HttpClient::IsHostName(std::string_view host) {
+    const std::size_t colon = host.find(':');
+    const std::string_view name = host.substr(0, colon);
+    if (name.empty() || name.size() > 253) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-')) return false;
+    if (colon == std::string_view::npos) return true;
+    const std::string_view port = host.substr(colon + 1);
+    if (port.empty() || port.size() > 5) return false;
+    for (char c : port)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 bool HttpClient::IsLoopbackHost(std::string_view host) {
     if (host == "localhost" || host == "[::1]" || host == "::1") return true;
     // 127.a.b.c, each part a decimal byte.

@@ -62,6 +62,9 @@ public:
     std::size_t PendingCount() const;
 
     static bool IsLoopbackHost(std::string_view host);
+    // Letters, digits, dots and hyphens, with an optional ":port": nothing that could change what a
+    // URL built around it means.
+    static bool IsHostName(std::string_view hostAndPort);
     // Percent-encodes every byte but the unreserved ones (A-Z a-z 0-9 - . _ ~): a name made safe as
     // one path segment, slashes included.
     static std::string EscapeSegment(std::string_view text);

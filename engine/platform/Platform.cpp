@@ -77,6 +77,10 @@ void Platform::PollInput() {
             _textSink->TextEntered(e.text.text);
             continue;
         }
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym >= SDLK_F1 && e.key.keysym.sym <= SDLK_F12) {
+            if (_functionKeys && e.key.repeat == 0) _functionKeys(static_cast<int>(e.key.keysym.sym - SDLK_F1) + 1);
+            continue;
+        }
         if (_textSink && e.type == SDL_KEYDOWN) {
             switch (e.key.keysym.sym) {
                 case SDLK_BACKSPACE: _textSink->KeyPressed(TextKey::Backspace); break;

@@ -4,6 +4,7 @@
 // minimised pauses the application and focus or restore resumes it, and the mouse or the first
 // finger drives the pointer sink (mouse events SDL makes up from touches are ignored).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     PointerSink* GetPointerSink() const { return _sink; }
     // Typed text and the editing keys go here; text input is switched on only while it asks for it.
     void SetTextInputSink(TextInputSink* sink) { _textSink = sink; }
+    // The function keys F1 to F12 (the developer tools use one); called with 1 to 12.
+    void SetFunctionKeyHandler(std::function<void(int)> handler) { _functionKeys = std::move(handler); }
     // Window size as last reported (the window's, or 0 x 0 headless).
     int WindowWidth() const { return _width; }
     int WindowHeight() const { return _height; }
@@ -53,6 +56,7 @@ private:
     std::shared_ptr<Window> _window;
     PointerSink* _sink = nullptr;
     TextInputSink* _textSink = nullptr;
+    std::function<void(int)> _functionKeys;
     bool _textInputOn = false;
     int _width = 0, _height = 0;
     std::int64_t _finger = 0;

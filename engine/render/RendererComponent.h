@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 namespace Engine {
 
@@ -25,6 +26,10 @@ public:
     // A copy of the shared material made on first use, so changes stay on this renderer.
     Material& GetMaterial();
 
+    // Values laid over the material for this renderer alone; the material itself is left as it is.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { _propertyBlock = block; }
+    const MaterialPropertyBlock& GetPropertyBlock() const { return _propertyBlock; }
+
     // Called once per camera that sees the object.
     virtual void Draw(WorldPainter& painter) = 0;
 
@@ -42,6 +47,7 @@ protected:
 private:
     friend class Renderer;
     bool _ownsMaterial = false;
+    MaterialPropertyBlock _propertyBlock;
     std::size_t _renderSlot = NotTracked;
     static constexpr std::size_t NotTracked = static_cast<std::size_t>(-1);
 };

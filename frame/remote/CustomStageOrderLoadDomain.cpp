@@ -13,23 +13,6 @@ namespace CSOL::Domain {
 
 namespace {
 
-// Letters, digits, dots and hyphens, with an optional ":port"; anything else could change what
-// the URL means.
-bool IsHostName(std::string_view host) {
-    if (host.empty()) return false;
-    const std::size_t colon = host.find(':');
-    const std::string_view name = host.substr(0, colon);
-    if (name.empty()) return false;
-    for (char c : name)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-')) return false;
-    if (colon == std::string_view::npos) return true;
-    const std::string_view port = host.substr(colon + 1);
-    if (port.empty() || port.size() > 5) return false;
-    for (char c : port)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
 bool HasExtension(std::string_view fileName) {
     const std::size_t dot = fileName.rfind('.');
     return dot != std::string_view::npos && dot + 1 < fileName.size();
@@ -41,7 +24,7 @@ CustomStageOrderLoadDomain::CustomStageOrderLoadDomain(std::string_view domain, 
                                                        std::shared_ptr<Engine::Http::HttpClient> client,
                                                        std::shared_ptr<Engine::Log> log)
     : _client(std::move(client)), _log(std::move(log)) {
-    if (!IsHostName(domain)) {
+    if (!Engine::Http::HttpClient::IsHostName(domain)) {
         _log->Error("Stage order loader: \"" + std::string(domain) + "\" is not a host name; nothing will be requested");
         return;
     }

@@ -60,11 +60,14 @@ void LoopbackHttpServer::Answer(Connection& c) {
     const std::string target = second == std::string::npos ? "" : c.in.substr(first + 1, second - first - 1);
     _requests.push_back(target);
     auto it = _routes.find(target);
+    if (it == _routes.end()) it = _routes.find(target.substr(0, target.find('?')));
     const Reply reply = it != _routes.end() ? it->second : Reply{404, "not found", false};
     if (reply.silent) {
         c.silent = true;
         return;
     }
+    c.sendAt = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(reply.delaySeconds));
     c.out = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
             "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(reply.body.size()) +
             "\r\nConnection: close\r\n\r\n" + reply.body;
@@ -97,6 +100,7 @@ void LoopbackHttpServer::Poll() {
         }
         if (c.fd < 0) continue;
         if (!c.answered && c.in.find("\r\n\r\n") != std::string::npos) Answer(c);
+        if (c.answered && std::chrono::steady_clock::now() < c.sendAt) continue;
         while (c.answered && !c.silent && c.sent < c.out.size()) {
             const ssize_t n = ::send(c.fd, c.out.data() + c.sent, c.out.size() - c.sent, MSG_NOSIGNAL);
             if (n <= 0) break;

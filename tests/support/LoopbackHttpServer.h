@@ -2,7 +2,9 @@
 // A tiny HTTP/1.1 server for tests, on 127.0.0.1 and an ephemeral port. It runs on the test's own
 // thread: Poll() accepts, reads and answers without blocking, so a test alternates it with the
 // client's Poll. Each path has a canned reply; a path marked silent is read and never answered
-// (a time-out), and any other path answers 404. Connections are closed after one reply.
+// (a time-out), and any other path answers 404. A target with a query that has no route of its own
+// takes the route of its path. Connections are closed after one reply.
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -17,6 +19,7 @@ public:
         int status = 200;
         std::string body;
         bool silent = false;
+        double delaySeconds = 0;  // real time between reading the request and sending the reply
     };
 
     LoopbackHttpServer();
@@ -42,6 +45,7 @@ private:
         std::size_t sent = 0;
         bool answered = false;
         bool silent = false;
+        std::chrono::steady_clock::time_point sendAt{};
     };
     void Answer(Connection& c);
 

@@ -28,6 +28,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedPointer.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/localization/Localization.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -207,6 +208,10 @@ StageHarness::StageHarness(StageHarnessOptions options) : _options(std::move(opt
     rt.AddSystem(std::make_unique<Engine::Physics3D>(rt));
     rt.AddSystem(std::make_unique<Engine::AnimationSystem>(rt.GetTime()));
     rt.AddSystem(std::make_unique<Engine::Audio>(rt.GetTime(), rt.GetLog()));
+    // English whatever the machine's locale, so that the stages' hint pictures are the same everywhere.
+    Engine::LocalizationOptions locale;
+    locale.startupLocale = "en";
+    rt.AddSystem(std::make_unique<Engine::Localization>(resources, rt.GetLog(), std::move(locale)));
     _renderer = &rt.AddSystem(std::make_unique<Engine::Renderer>(rt));
     if (const char* frames = std::getenv("VC_STAGE_FRAMES"); frames && *frames) {
         std::error_code ignored;

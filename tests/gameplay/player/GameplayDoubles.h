@@ -61,6 +61,9 @@ public:
     Engine::Rx::Observable<Engine::Rx::Unit> ObservableDrawLine() const override { return _point.AsObservable(); }
     // One accepted stroke point.
     void AcceptPoint() { _point.OnNext(Engine::Rx::Unit{}); }
+    // A press that starts a stroke, and a release that finishes one.
+    void StartStroke() { _start.OnNext(nullptr); }
+    void FinishStroke() { _finish.OnNext({}); }
 
 private:
     Engine::Rx::Subject<std::shared_ptr<Engine::Mesh>> _start;

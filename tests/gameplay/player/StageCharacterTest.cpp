@@ -39,7 +39,7 @@ struct CharacterStage : ::testing::Test {
         h.Tap({2, 3});
     }
     VCT::Presenter::PlayerPresenter& Presenter() { return *player->GetComponent<VCT::Presenter::PlayerPresenter>(); }
-    Engine::Collider2D& Feet() { return *player->GetTransform().Find("Feet")->GetGameObject().GetComponent<Engine::Collider2D>(); }
+    Engine::Collider2D& Feet() { return *player->GetTransform().Find("Step")->GetGameObject().GetComponent<Engine::Collider2D>(); }
     int Count(std::string_view name) {
         int n = 0;
         for (Engine::GameObject* g : h.Runtime().AllObjects()) n += g->Name() == name;

@@ -21,6 +21,7 @@
 #include "tests/gameplay/stages/StagePlay.h"
 #include "tests/support/StageAnswers.h"
 #include "tests/support/StageHarness.h"
+#include "StageCase.h"
 
 namespace StagePlayTest {
 
@@ -121,6 +122,12 @@ TEST_P(StagePlay, AUselessStrokeLetsTheHazardHitAndTheStageRetriesOnce) {
 INSTANTIATE_TEST_SUITE_P(BuiltIn, StagePlay, ::testing::ValuesIn(Stages), StageName);
 
 namespace {
+
+// Further stage sets keep their rows in files of their own (StageCase.h).
+INSTANTIATE_TEST_SUITE_P(Mechanisms, StagePlay, ::testing::ValuesIn(StageTesting::MechanismStages()),
+                         [](const ::testing::TestParamInfo<StageCase>& info) {
+                             return "Stage" + std::to_string(info.param.stage);
+                         });
 
 // A hand-written stage with a fault of each kind: a value of the wrong type, a reference to no
 // object, a template that does not exist, a hazard without its target, a zero move duration and a
