@@ -18,7 +18,9 @@
 #include "engine/notifications/LocalNotificationCenter.h"
 #include "engine/settings/AppSettings.h"
 #include "progression/wardrobe/SkinHolder.h"
+#include "contracts/services/HouseAdsPayload.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/DataAsset.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
@@ -28,6 +30,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/network/Reachability.h"
 #include "engine/remote/RemoteSettingsClient.h"
+#include "engine/review/StoreReview.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
@@ -53,6 +56,7 @@
 #include "frame/scene/GameSceneHolder.h"
 #include "gameplay/RegisterComponents.h"
 #include "progression/RegisterComponents.h"
+#include "progression/challenge/ChallengeStageMenuDomain.h"
 #include "services/RegisterComponents.h"
 
 namespace App {
@@ -74,7 +78,8 @@ Game::Game(const CommandLine& options) : _options(options) {
     _registry = &rt.AddSystem(std::make_unique<Engine::ComponentRegistry>());
     auto& localization = rt.AddSystem(std::make_unique<Engine::Localization>(*_resources, rt.GetLog()));
     auto& application = rt.AddSystem(std::make_unique<Engine::Application>(std::string(Version)));
-    rt.AddSystem(std::make_unique<Engine::SceneLoader>(rt));
+    auto& sceneLoader = rt.AddSystem(std::make_unique<Engine::SceneLoader>(rt));
+    VCT::Domain::RegisterInstallers(sceneLoader.Installers());
     Engine::RegisterTemplateLoader(*_resources);
     Engine::RegisterRenderLoaders(*_resources);
     Engine::RegisterAudioLoaders(*_resources);
@@ -82,6 +87,7 @@ Game::Game(const CommandLine& options) : _options(options) {
     GSM::GameSceneHolder::RegisterLoader(*_resources);
     Frame::RegisterLaunchLoaders(*_resources);
     Core::Domain::SkinHolder::RegisterLoader(*_resources);
+    Engine::RegisterDataAssetLoader<Service::HouseAdsPayload>(*_resources, "_appName");
 
     Engine::RegisterPhysicsComponents(*_registry);
     Engine::RegisterRenderComponents(*_registry);
@@ -153,6 +159,7 @@ void Game::BindPlatformServices(Engine::Localization& localization) {
     c.Bind<Engine::AttributionSdk>().FromInstance(_attribution);
     c.Bind<Engine::LocalNotificationCenter>().FromInstance(_notifications);
     c.Bind<Engine::AdNetwork>().FromInstance(Engine::NonOwning(*_adNetwork));
+    c.Bind<Engine::StoreReview>().FromInstance(std::make_shared<Engine::StoreReview>(rt.Scheduler(), rt.GetLog()));
 }
 
 void Game::BindLaunchEnvironment() {

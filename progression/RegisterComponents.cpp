@@ -3,8 +3,12 @@
 #include "engine/data/ComponentRegistry.h"
 #include "progression/challenge/ChallengeStageAlertTextPresenter.h"
 #include "progression/challenge/ChallengeStageButtonPresenter.h"
+#include "progression/challenge/ChallengeStageMenuPresenter.h"
 #include "progression/challenge/ChallengeStageRetryButtonPresenter.h"
 #include "progression/RegisterScreenComponents.h"
+#include "progression/skinlist/AdsorptionScrollPresenter.h"
+#include "progression/skinlist/SkinListButtons.h"
+#include "progression/skinlist/SkinListPresenter.h"
 #include "progression/wallet/CoinAmountTextPresenter.h"
 
 namespace Progression {
@@ -15,6 +19,19 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Register<InGame::Presenter::ChallengeStageRetryButtonPresenter>();
     registry.Register<VCT::Presenter::ChallengeStageAlertTextPresenter>();
     registry.Register<VCT::Presenter::ChallengeStageButtonPresenter>();
+    registry.Register<VCT::Presenter::ChallengeStageMenuPresenter>();
+    registry.Register<VCT::Presenter::MenuButtonPresenter>();
+    registry.Register<VCT::Presenter::ChallengeStageClearRateTextPresenter>();
+    registry.Register<VCT::Presenter::BackToTitleButton>();
+    registry.Register<VCT::Presenter::AdsorptionScrollPresenter>();
+    registry.Register<VCT::Presenter::NormalSkinButtonPresenter>();
+    registry.Register<VCT::Presenter::SpecialSkinButtonPresenter>();
+    registry.Register<VCT::Presenter::SkinListButtonInitializer>();
+    registry.Register<VCT::Presenter::GetSkinWithRewardButtonPresenter>();
+    registry.Register<VCT::Presenter::ScrollPagerPresenter>();
+    registry.Register<VCT::Presenter::SkinListPresenter>();
+    registry.Register<VCT::Presenter::CloseSkinListButtonPresenter>();
+    registry.Register<VCT::Presenter::SkinButtonPresenter>();
 }
 
 }  // namespace Progression

@@ -1,12 +1,15 @@
 #pragma once
 // One in-house ad, a data asset loaded from the resource folders and read-only afterwards.
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Service {
 
 class HouseAdsPayload {
 public:
+    static constexpr std::string_view TypeName = "HouseAdsPayload";
+
     HouseAdsPayload() = default;
     HouseAdsPayload(std::string appName, std::string storeUrl, std::string videoClip)
         : _appName(std::move(appName)), _storeUrl(std::move(storeUrl)), _videoClip(std::move(videoClip)) {}

@@ -38,6 +38,8 @@
 #include "services/conversion/QZCVController.h"
 #include "services/notification/LocalNotification.h"
 #include "services/notification/NotificationDomain.h"
+#include "services/review/AndroidRequestReview.h"
+#include "services/review/RequestReviewService.h"
 
 namespace Core::Installer {
 
@@ -84,7 +86,8 @@ void CoreComponentsInstaller::InstallBindings(Engine::DI::Container& c) {
     c.Bind<MobileLocalNotificationWrapper::ILocalNotification>().To<MobileLocalNotificationWrapper::LocalNotification>().AsSingle();
     c.Bind<INotification>().To<NotificationDomain>().AsSingle().NonLazy();
     c.Bind<::Service::IHaptic>().To<HapticAndroid>().AsSingle();
-    Pending::BindPendingRootServices(c);  // the store review
+    c.Bind<::Service::IRequestReview>().To<::Service::AndroidRequestReview>().AsSingle();
+    c.Bind<::Service::RequestReviewService>().AsSingle();
     c.Bind<AdsSettings>().AsSingle();
     c.Bind<IAdsController>().To<AdsDomain>().AsSingle().NonLazy();
     c.Bind<IInterstitialAds>().To<InterstitialAdsDomain>().AsSingle();

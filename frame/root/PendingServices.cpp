@@ -68,26 +68,12 @@ private:
     Engine::Rx::Subject<VCT::Domain::BonusResult> _coin;
 };
 
-class NoHouseAds final : public Service::IHouseAdsState {
-public:
-    Engine::Rx::Observable<Service::HouseAdsPayload> ObservableDisplayAds() const override { return _display.AsObservable(); }
-    Engine::Rx::Observable<Engine::Rx::Unit> ObservableHideAds() const override { return _hide.AsObservable(); }
-
-private:
-    Engine::Rx::Subject<Service::HouseAdsPayload> _display;
-    Engine::Rx::Subject<Engine::Rx::Unit> _hide;
-};
-
 template <class I, class Make>
 void BindIfMissing(Engine::DI::Container& c, Make make) {
     if (!c.HasBinding<I>()) c.Bind<I>().FromMethod(make).AsSingle();
 }
 
 }  // namespace
-
-void BindPendingRootServices(Engine::DI::Container& c) {
-    if (!c.HasBinding<RequestReviewService>()) c.Bind<RequestReviewService>().AsSingle();
-}
 
 std::shared_ptr<VCT::Domain::ILoadStageIndexProvider> MakeAuthoredStageOrder(Engine::DI::Container& c) {
     return std::make_shared<AuthoredStageOrder>(c.Instantiate<VCT::Domain::LoadStageIndexProvideDomain>(),
@@ -98,7 +84,6 @@ void BindPendingSceneServices(Engine::DI::Container& c) {
     using Engine::DI::Container;
     BindIfMissing<VCT::Presenter::IRewardAdsSkin>(c, [](Container&) { return std::make_shared<NoSkinOffer>(); });
     BindIfMissing<VCT::Domain::IBonusGift>(c, [](Container&) { return std::make_shared<NoBonusGift>(); });
-    BindIfMissing<Service::IHouseAdsState>(c, [](Container&) { return std::make_shared<NoHouseAds>(); });
 }
 
 }  // namespace Pending

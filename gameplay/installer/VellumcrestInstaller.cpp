@@ -15,6 +15,7 @@
 #include "progression/challenge/ChallengeStageDataDomain.h"
 #include "progression/challenge/ChallengeStageDomain.h"
 #include "progression/purchase/BuyCharacterDomain.h"
+#include "services/houseads/HouseAdsDomain.h"
 
 namespace VCT::Installer {
 
@@ -43,6 +44,7 @@ void VellumcrestInstaller::InstallBindings(Engine::DI::Container& c) {
     Gameplay::BindStageDomains(c);
     c.Bind<Domain::IChallengeStage>().To<Domain::ChallengeStageDomain>().AsCached();
     c.Bind<Core::Domain::IBuyCharacter>().To<Core::Domain::BuyCharacterDomain>().AsCached();
+    c.Bind<::Service::IHouseAdsState>().To<::Service::HouseAdsDomain>().AsCached();
     Pending::BindPendingSceneServices(c);
 
     using Core::GameSettings;

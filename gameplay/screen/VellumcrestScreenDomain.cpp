@@ -23,7 +23,7 @@ VellumcrestScreenDomain::Collaborators VellumcrestScreenDomain::Collaborators::R
     out.fadeDomain = c.Resolve<Core::Domain::SceneFadeDomain>();
     out.globalValueDomain = c.Resolve<Core::Domain::GlobalValueDomain>();
     out.retryCounter = c.Resolve<Core::Domain::IRetryCounter>();
-    out.requestReviewService = c.Resolve<Pending::RequestReviewService>();
+    out.requestReviewService = c.Resolve<::Service::RequestReviewService>();
     out.banker = c.Resolve<Core::Domain::IBanker>();
     out.wardrobe = c.Resolve<Core::Domain::IWardrobe>();
     out.gamePhasePresenter = c.Resolve<GPM::IGamePhasePresenter>();
@@ -47,7 +47,7 @@ void VellumcrestScreenDomain::StartScene() {
         SetPhase(VellumcrestGamePhase::Playing);
         _c.globalValueDomain->AutoLoad = false;
     }
-    if (_c.requestReviewService->RequestFlag()) {
+    if (_c.requestReviewService->RequestReviewFlag()) {
         _c.requestReviewService->RequestReview();
         _c.requestReviewService->DisableRequestReviewFlag();
     }

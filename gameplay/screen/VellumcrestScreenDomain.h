@@ -14,7 +14,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "frame/fade/SceneFadeDomain.h"
-#include "frame/root/PendingServices.h"
+#include "services/review/RequestReviewService.h"
 #include "frame/scene/SceneLeaveLatch.h"
 #include "frame/state/GlobalValueDomain.h"
 
@@ -42,7 +42,7 @@ public:
         std::shared_ptr<Core::Domain::SceneFadeDomain> fadeDomain;
         std::shared_ptr<Core::Domain::GlobalValueDomain> globalValueDomain;
         std::shared_ptr<Core::Domain::IRetryCounter> retryCounter;
-        std::shared_ptr<Pending::RequestReviewService> requestReviewService;
+        std::shared_ptr<::Service::RequestReviewService> requestReviewService;
         std::shared_ptr<Core::Domain::IBanker> banker;
         std::shared_ptr<Core::Domain::IWardrobe> wardrobe;
         std::shared_ptr<GPM::IGamePhasePresenter> gamePhasePresenter;

@@ -13,8 +13,9 @@ struct StageCase {
     std::vector<std::vector<Engine::Vector2>> goodStrokes;  // what saves the character
     std::vector<std::vector<Engine::Vector2>> uselessStrokes;  // drawn, but where it does not help
     const char* answer;  // the idea of the good strokes, for the reader and the failure messages
+    const char* folder = "Stages";  // where stage<N> is: "Stages", or "ChallengeStages"
 
-    friend void PrintTo(const StageCase& c, std::ostream* os) { *os << "stage" << c.stage << " (" << c.answer << ")"; }
+    friend void PrintTo(const StageCase& c, std::ostream* os) { *os << c.folder << "/stage" << c.stage << " (" << c.answer << ")"; }
 };
 
 // World units; the ground of every stage is at y = -2.5 and the character's head at about -1.47.

@@ -23,7 +23,7 @@ Testing::StageHarnessOptions WithCharacterModel(std::vector<std::filesystem::pat
 
 class StagePlay : public ::testing::TestWithParam<StageCase> {
 protected:
-    std::string Path() const { return "Stages/stage" + std::to_string(GetParam().stage); }
+    std::string Path() const { return std::string(GetParam().folder) + "/stage" + std::to_string(GetParam().stage); }
     Testing::StageHarness h{WithCharacterModel()};
 };
 
