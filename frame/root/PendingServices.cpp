@@ -70,16 +70,6 @@ public:
     void WatchReward(std::function<void()> onFinish) override { if (onFinish) onFinish(); }
 };
 
-class NoPurchase final : public Core::Domain::IBuyCharacter {
-public:
-    SkinKind TargetSkinKind() const override { return SkinKind::MorvikChan_Default; }
-    bool CanPurchaseSpecialSkin() const override { return false; }
-    void OpenConfirmWindow(SkinKind) override {}
-    void BackToSkinList() override {}
-    void GetBonusGift() override {}
-    bool BuySkin() override { return false; }
-};
-
 class NoBonusGift final : public VCT::Domain::IBonusGift {
 public:
     void OpenBonusGift() override {}
@@ -105,7 +95,6 @@ std::shared_ptr<VCT::Domain::ILoadStageIndexProvider> MakeAuthoredStageOrder(Eng
 void BindPendingSceneServices(Engine::DI::Container& c) {
     using Engine::DI::Container;
     BindIfMissing<VCT::Presenter::IRewardAdsSkin>(c, [](Container&) { return std::make_shared<NoSkinOffer>(); });
-    BindIfMissing<Core::Domain::IBuyCharacter>(c, [](Container&) { return std::make_shared<NoPurchase>(); });
     BindIfMissing<VCT::Domain::IBonusGift>(c, [](Container&) { return std::make_shared<NoBonusGift>(); });
 }
 

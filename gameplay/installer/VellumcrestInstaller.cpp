@@ -14,6 +14,7 @@
 #include "gameplay/stage/StageDomainBindings.h"
 #include "progression/challenge/ChallengeStageDataDomain.h"
 #include "progression/challenge/ChallengeStageDomain.h"
+#include "progression/purchase/BuyCharacterDomain.h"
 #include "services/houseads/HouseAdsDomain.h"
 
 namespace VCT::Installer {
@@ -42,6 +43,7 @@ void VellumcrestInstaller::InstallBindings(Engine::DI::Container& c) {
     c.Bind<Domain::VellumcrestInputDomain>().FromMethod(&Domain::VellumcrestInputDomain::Create).AsCached().NonLazy();
     Gameplay::BindStageDomains(c);
     c.Bind<Domain::IChallengeStage>().To<Domain::ChallengeStageDomain>().AsCached();
+    c.Bind<Core::Domain::IBuyCharacter>().To<Core::Domain::BuyCharacterDomain>().AsCached();
     c.Bind<::Service::IHouseAdsState>().To<::Service::HouseAdsDomain>().AsCached();
     Pending::BindPendingSceneServices(c);
 

@@ -110,9 +110,10 @@ void WardrobeDomain::GetSkin(SkinKind skin) {
         _skins.push_back(skin);
         _owned |= Bit(skin);
     }
+    // Stored first: whoever hears of the new skin may end the scene.
+    SaveSkins();
     _getNewSkinSubject.OnNext(skin);
     SelectSkin(skin);
-    SaveSkins();
 }
 
 void WardrobeDomain::GetRandomNormalSkin() {
