@@ -258,7 +258,9 @@ void Scheduler::ResumeDue(Queue& queue, std::int64_t frame) {
             const Wait& next = _waits[_dueSlots[i + Ahead]];
             const char* frameBytes = static_cast<const char*>(next.handle.address());
             // The first lines of a coroutine frame hold its resume point, its promise and its awaiter.
-            for (int offset = 0; offset < 192; offset += 64) __builtin_prefetch(frameBytes + offset);
+            // A timer callback has no frame: nothing to fetch, and no pointer arithmetic on null.
+            if (frameBytes)
+                for (int offset = 0; offset < 192; offset += 64) __builtin_prefetch(frameBytes + offset);
             if (next.root < _running.size()) __builtin_prefetch(&_running[next.root]);
         }
         Resume(TakeWait(_dueSlots[i]));
