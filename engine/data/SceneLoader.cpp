@@ -70,9 +70,14 @@ bool SceneLoader::Build(Scene& scene, const Template& file) {
             if (!context->parent.empty()) {
                 const std::string at = JsonPointer(context->pointer, "parent");
                 Scene* parentScene = _runtime.Scenes().GetSceneByName(context->parent);
-                if (!parentScene) ctx.Error(at, "parent scene '" + context->parent + "' is not loaded");
-                else if (!parentScene->Container()) ctx.Error(at, "parent scene '" + context->parent + "' has no container");
-                else parent = parentScene->Container();
+                // Without its parent's services the scene's components would start uninjected; refuse it.
+                if (!parentScene || !parentScene->Container()) {
+                    ctx.Error(at, "parent scene '" + context->parent + (parentScene ? "' has no container" : "' is not loaded") +
+                                      "; the scene is not built");
+                    builder.Discard();
+                    return false;
+                }
+                parent = parentScene->Container();
             } else if (auto* platform = _runtime.GetSystem<PlatformContainer>()) {
                 parent = platform->Container();
             }

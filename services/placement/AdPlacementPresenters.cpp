@@ -1,6 +1,9 @@
 #include "services/placement/AdPlacementPresenters.h"
 
 #include "contracts/PhaseConversions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 
 namespace VCT::Presenter {
@@ -13,6 +16,11 @@ void BannerAdsPresenter::Inject(Engine::DI::Container& c) {
 }
 
 void BannerAdsPresenter::Awake() {
+    // Placed outside a game scene (no container), there is no phase to follow and no ad layer to ask.
+    if (!_gamePhasePresenter || !_adsController) {
+        GetRuntime().GetLog().Warning("BannerAdsPresenter on '" + GetGameObject().Name() + "': no game phase or ad layer; the banner is left alone");
+        return;
+    }
     _gamePhasePresenter->ObservablePhase<VellumcrestGamePhase>()
         .Subscribe([this](VellumcrestGamePhase phase) { UpdateBannerVisible(phase); })
         .AddTo(Lifetime());
@@ -35,6 +43,10 @@ void RectangleAdsPresenter::Inject(Engine::DI::Container& c) {
 }
 
 void RectangleAdsPresenter::Awake() {
+    if (!_gamePhasePresenter || !_adsController) {
+        GetRuntime().GetLog().Warning("RectangleAdsPresenter on '" + GetGameObject().Name() + "': no game phase or ad layer; the rectangle is left alone");
+        return;
+    }
     auto phases = _gamePhasePresenter->ObservablePhase<VellumcrestGamePhase>();
     phases.Where([](VellumcrestGamePhase p) { return p == VellumcrestGamePhase::ShowResult; })
         .Subscribe([this] { Show(); })
@@ -61,7 +73,7 @@ namespace InGame::Presenter {
 void MediationDebuggerLauncher::Inject(Engine::DI::Container& c) { _adsController = c.Resolve<Core::Service::IAdsController>(); }
 
 void MediationDebuggerLauncher::Awake() {
-    if (!_enabled || _debuggerShown) return;
+    if (!_enabled || _debuggerShown || !_adsController) return;
     _debuggerShown = true;
     _adsController->ShowMediationDebugger();
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
@@ -72,16 +73,14 @@ TEST_F(SceneLoaderTest, SceneWithAContextLoadsOverFramesWithItsParentsContainer)
     EXPECT_EQ(player.GetComponent<DataTest::Probe>()->marker->label, "hud");
 }
 
-TEST_F(SceneLoaderTest, UnknownInstallerAndParentAreLoggedAndTheSceneStillLoads) {
-    Scene* scene = rt.Scenes().LoadScene("Orphan");
-    ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(Lines(LogLevel::Error), (std::vector<std::string>{
-                                          "Scenes/Orphan: /context/parent: parent scene 'Nowhere' is not loaded",
-                                          "Scenes/Orphan: /context/installers/0: unknown installer \"Missing\""}));
-    ASSERT_NE(scene->Container(), nullptr);
-    EXPECT_EQ(scene->Container()->Parent(), nullptr);
-    EXPECT_EQ(eagerBuilt, 1);  // the known installer still ran
-    EXPECT_EQ(Named("Lonely").GetComponent<Recorder>()->service, nullptr);
+TEST_F(SceneLoaderTest, ASceneWhoseParentIsNotLoadedIsRefusedBeforeAnyComponentStarts) {
+    rt.Scenes().LoadScene("Orphan");
+    rt.RunFrames(2);
+    const std::vector<std::string> errors = Lines(LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "Scenes/Orphan: /context/parent: parent scene 'Nowhere' is not loaded; the scene is not built");
+    EXPECT_EQ(eagerBuilt, 0);  // no installer ran
+    EXPECT_TRUE(std::find(journal.lines.begin(), journal.lines.end(), "Lonely.Awake") == journal.lines.end());
 }
 
 TEST_F(SceneLoaderTest, SceneWithoutAContextIsBuiltPlainlyWithItsRootsInOrder) {
