@@ -6,6 +6,7 @@
 #include "progression/challenge/ChallengeStageMenuPresenter.h"
 #include "progression/challenge/ChallengeStageRetryButtonPresenter.h"
 #include "progression/RegisterScreenComponents.h"
+#include "progression/preview/CharacterPreviewPresenters.h"
 #include "progression/skinlist/AdsorptionScrollPresenter.h"
 #include "progression/skinlist/SkinListButtons.h"
 #include "progression/skinlist/SkinListPresenter.h"
@@ -32,6 +33,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Register<VCT::Presenter::SkinListPresenter>();
     registry.Register<VCT::Presenter::CloseSkinListButtonPresenter>();
     registry.Register<VCT::Presenter::SkinButtonPresenter>();
+    registry.Register<VCT::Presenter::CharacterPreviewCameraPresenter>();
+    registry.Register<VCT::Presenter::CharacterPreviewImagePresenter>();
 }
 
 }  // namespace Progression
