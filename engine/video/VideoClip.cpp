@@ -39,7 +39,7 @@ V Sample(const VideoTrack<V>& track, float time, V fallback) {
 }
 
 template <class V>
-bool CheckTrack(VideoTrack<V>& track, float length, const std::string& where, const std::string& path, Log& log) {
+bool CheckTrack(const VideoTrack<V>& track, float length, const std::string& where, const std::string& path, Log& log) {
     if (track.size() > VideoClip::MaxKeysPerTrack) {
         log.Error(path + ": " + where + ": more than " + std::to_string(VideoClip::MaxKeysPerTrack) + " keys");
         return false;
@@ -50,13 +50,34 @@ bool CheckTrack(VideoTrack<V>& track, float length, const std::string& where, co
                       std::to_string(length) + " s");
             return false;
         }
-    std::stable_sort(track.begin(), track.end(), [](const VideoKey<V>& a, const VideoKey<V>& b) { return a.t < b.t; });
     return true;
+}
+
+template <class V>
+void SortTrack(VideoTrack<V>& track) {
+    std::stable_sort(track.begin(), track.end(), [](const VideoKey<V>& a, const VideoKey<V>& b) { return a.t < b.t; });
 }
 
 }  // namespace
 
-bool VideoClip::Validate(const std::string& path, Log& log) {
+std::shared_ptr<VideoClip> VideoClip::Parse(std::string_view text, const std::string& path, Log& log) {
+    auto clip = ParseDataAsset<VideoClip>(text, path, log, "size");
+    if (clip) clip->SortKeys();
+    return clip;
+}
+
+void VideoClip::SortKeys() {
+    SortTrack(_background);
+    for (VideoLayer& layer : _layers) {
+        SortTrack(layer.position);
+        SortTrack(layer.size);
+        SortTrack(layer.rotation);
+        SortTrack(layer.scale);
+        SortTrack(layer.color);
+    }
+}
+
+bool VideoClip::Validate(const std::string& path, Log& log) const {
     if (!(_size.x > 0 && _size.y > 0 && std::isfinite(_size.x) && std::isfinite(_size.y))) {
         log.Error(path + ": a clip needs a positive \"size\"");
         return false;
@@ -71,7 +92,7 @@ bool VideoClip::Validate(const std::string& path, Log& log) {
     }
     if (!CheckTrack(_background, _length, "background", path, log)) return false;
     for (std::size_t i = 0; i < _layers.size(); ++i) {
-        VideoLayer& layer = _layers[i];
+        const VideoLayer& layer = _layers[i];
         const std::string where = "layers/" + std::to_string(i);
         if (!CheckTrack(layer.position, _length, where + "/position", path, log) ||
             !CheckTrack(layer.size, _length, where + "/size", path, log) ||

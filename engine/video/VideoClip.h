@@ -104,9 +104,10 @@ public:
         f("background", _background);
         f("layers", _layers);
     }
-    // Refuses (one line) a clip without a positive size, too long, too large or with a key time
-    // outside 0..length; sorts every track's keys by time.
-    bool Validate(const std::string& path, Log& log);
+    // A clip read from its JSON text; null (after a line naming `path`) for one without a positive
+    // size, too long, too large or with a key time outside 0..length. Keys may come in any order.
+    static std::shared_ptr<VideoClip> Parse(std::string_view text, const std::string& path, Log& log);
+    bool Validate(const std::string& path, Log& log) const;
 
     // Seconds; a clip of length 0 is a still picture.
     float Length() const { return _length; }
@@ -118,6 +119,8 @@ public:
     VideoFrame Evaluate(float time) const;
 
 private:
+    void SortKeys();
+
     float _length = 0;
     Vector2 _size{0, 0};
     VideoTrack<Color> _background;

@@ -156,6 +156,11 @@ void VideoPlayer::DrawUi(UiPainter& painter, const UiDrawState& state) {
 
 void RegisterVideoComponents(ComponentRegistry& registry) { registry.Register<VideoPlayer>(); }
 
-void RegisterVideoLoaders(Resources& resources) { RegisterDataAssetLoader<VideoClip>(resources, "size"); }
+void RegisterVideoLoaders(Resources& resources) {
+    resources.RegisterLoader<VideoClip>({".json"}, [](const ResourceRequest& r) -> std::shared_ptr<VideoClip> {
+        auto text = ReadDataAssetFile(r.file, r.path, r.log);
+        return text ? VideoClip::Parse(*text, std::string(r.path), r.log) : nullptr;
+    });
+}
 
 }  // namespace Engine
