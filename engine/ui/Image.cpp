@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawContext.h"
@@ -75,10 +76,32 @@ void Image::DrawUi(UiPainter& painter, const UiDrawState& state) {
     if (color.a <= 0) return;
     Quad q = ComputeQuad(state.screenRect);
     if (q.rect.Empty()) return;
-    if (const Texture* picture = Picture())
+    const Texture* picture = Picture();
+    // A turn about the view axis of the image's own transform is drawn (turning lights, spinners);
+    // hits and children ignore it.
+    const Vector3 right = GetTransform().LocalRotation() * Vector3{1, 0, 0};
+    const float angle = std::atan2(right.y, right.x);
+    if (picture && std::abs(angle) > 1e-4f) {
+        const Vector2 pivot = GetRectTransform().Pivot();
+        const Vector2 centre{state.screenRect.x + state.screenRect.width * pivot.x,
+                             state.screenRect.y + state.screenRect.height * pivot.y};
+        const float c = std::cos(angle), s = std::sin(angle);
+        auto turned = [&](float x, float y) {
+            const Vector2 d{x - centre.x, y - centre.y};
+            return Vector2{centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c};
+        };
+        const Rect& r = q.rect;
+        const Vertex v[4] = {{turned(r.x, r.y), color, {q.uv.x, q.uv.y}},
+                             {turned(r.XMax(), r.y), color, {q.uv.XMax(), q.uv.y}},
+                             {turned(r.XMax(), r.YMax()), color, {q.uv.XMax(), q.uv.YMax()}},
+                             {turned(r.x, r.YMax()), color, {q.uv.x, q.uv.YMax()}}};
+        static constexpr std::int32_t quad[6] = {0, 1, 2, 0, 2, 3};
+        painter.Context().DrawTriangles(v, quad, picture);
+    } else if (picture) {
         painter.Context().DrawTexture(q.rect, *picture, color, q.uv);
-    else
+    } else {
         painter.Context().FillRect(q.rect, color);
+    }
 }
 
 }  // namespace Engine

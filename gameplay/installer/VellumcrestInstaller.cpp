@@ -14,6 +14,7 @@
 #include "gameplay/stage/StageDomainBindings.h"
 #include "progression/challenge/ChallengeStageDataDomain.h"
 #include "progression/challenge/ChallengeStageDomain.h"
+#include "progression/offer/GetRewardAdsSkinDomain.h"
 #include "progression/purchase/BuyCharacterDomain.h"
 #include "services/houseads/HouseAdsDomain.h"
 
@@ -44,6 +45,7 @@ void VellumcrestInstaller::InstallBindings(Engine::DI::Container& c) {
     Gameplay::BindStageDomains(c);
     c.Bind<Domain::IChallengeStage>().To<Domain::ChallengeStageDomain>().AsCached();
     c.Bind<Core::Domain::IBuyCharacter>().To<Core::Domain::BuyCharacterDomain>().AsCached();
+    c.Bind<Presenter::IRewardAdsSkin>().To<Domain::GetRewardAdsSkinDomain>().AsCached();
     c.Bind<::Service::IHouseAdsState>().To<::Service::HouseAdsDomain>().AsCached();
     Pending::BindPendingSceneServices(c);
 
