@@ -243,11 +243,12 @@ Canvas OfferPanel(bool special) {
     Canvas c{OfferWidth, OfferHeight, {}};
     const float w = OfferWidth, h = OfferHeight;
     c.Add(RoundedBox(w, h, 40, Hex(0xffffff)));
+    // A rim, then the face shading from light at the top to dark at the bottom.
+    const float inset = 14;
+    const Shape face = RoundedBox(w - 2 * inset, h - 2 * inset, 28, Hex(0xffffff));
     c.Add([=](Vector2 p) {
-        const Color top = Hex(0xffffff), bottom = Hex(0xb8b8b8);
-        const float inset = 14;
-        if (p.x < inset || p.x > w - inset || p.y < inset || p.y > h - inset) return Color{0, 0, 0, 0};
-        return Color::Lerp(bottom, top, Engine::Clamp01(p.y / h));
+        if (face({p.x - inset, p.y - inset}).a <= 0) return Color{0, 0, 0, 0};
+        return Color::Lerp(Hex(0xb8b8b8), Hex(0xf4f4f4), Engine::Clamp01(p.y / h));
     });
     if (special) {
         // Four-pointed sparkles scattered over the panel.

@@ -1,6 +1,6 @@
 // The skin offer in the running game: stage 5 cleared with a rewarded ad ready opens the offer of a
-// normal skin; watching the ad gains and selects it and the result follows 2.5 s later; declining
-// leads to the result too, and the skin is never offered again. With VC_E2E_FRAMES naming a folder,
+// normal skin, stage 10 one of a special skin; watching the ad gains and selects the skin and the
+// result follows 2.5 s later; declining leads to the result too, and the skin stays logged as offered. With VC_E2E_FRAMES naming a folder,
 // each screen is written there as a PNG.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "contracts/Contracts.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/GameObject.h"
@@ -23,11 +24,11 @@ using VCT::Definition::VellumcrestGamePhase;
 
 const std::vector<Engine::Vector2> Stage1Arch = {{-0.75f, -2.45f}, {-0.75f, -1.2f}, {0.75f, -1.2f}, {0.75f, -2.45f}};
 
-// Clears the first scene's stage as the player's fifth, up to the offer.
-Core::Domain::SkinKind ClearFifthStageUpToTheOffer(GameHarness& game) {
+// Clears the first scene's stage as the player's stage `stage`, up to the offer.
+Core::Domain::SkinKind ClearStageUpToTheOffer(GameHarness& game, int stage) {
     EXPECT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::WaitStart));
     auto progress = game.RootContainer().Resolve<SDM::IStageProgressController>();
-    for (int i = 0; i < 4; ++i) progress->IncrementStageProgress();
+    for (int i = 1; i < stage; ++i) progress->IncrementStageProgress();
     game.RunSeconds(1.5);  // the rewarded ad loads
     game.TapWorld({0, 1});
     game.RunSeconds(0.5);
@@ -44,7 +45,7 @@ std::string Log(GameHarness& game) {
 
 TEST(SkinOfferInGame, WatchingTheAdAfterStageFiveGainsTheSkinThenShowsTheResult) {
     GameHarness game;
-    const auto skin = ClearFifthStageUpToTheOffer(game);
+    const auto skin = ClearStageUpToTheOffer(game, 5);
     auto wardrobe = game.RootContainer().Resolve<Core::Domain::IWardrobe>();
     EXPECT_TRUE(wardrobe->IsNormalSkin(skin));
     EXPECT_FALSE(wardrobe->HasSkin(skin));
@@ -72,18 +73,23 @@ TEST(SkinOfferInGame, WatchingTheAdAfterStageFiveGainsTheSkinThenShowsTheResult)
     EXPECT_EQ(Log(game), std::to_string(std::uint64_t{1} << static_cast<unsigned>(skin)));
 }
 
-TEST(SkinOfferInGame, DecliningAfterThreeSecondsShowsTheResultAndTheSkinStaysLogged) {
+TEST(SkinOfferInGame, DecliningTheSpecialSkinOfStageTenShowsTheResultAndTheSkinStaysLogged) {
     GameHarness game;
-    const auto skin = ClearFifthStageUpToTheOffer(game);
+    const auto skin = ClearStageUpToTheOffer(game, 10);
+    auto wardrobe = game.RootContainer().Resolve<Core::Domain::IWardrobe>();
+    EXPECT_FALSE(wardrobe->IsNormalSkin(skin));
+    EXPECT_NE(game.Find("PriceTag"), nullptr);
+    EXPECT_TRUE(game.Shown("CoinCounter")) << "the coins beside a special skin's price";
+    game.Screenshot("offer_04_special_skin");
     EXPECT_EQ(Log(game), std::to_string(std::uint64_t{1} << static_cast<unsigned>(skin)))
         << "logged the moment the offer shows";
     ASSERT_TRUE(game.TapWidget("NoThanksButton"));
     EXPECT_EQ(game.Phase(), VellumcrestGamePhase::RewardAdsCharacter) << "not yet: the first 3 s";
     game.RunSeconds(3);
-    game.Screenshot("offer_04_no_thanks_revealed");
+    game.Screenshot("offer_05_no_thanks_revealed");
     ASSERT_TRUE(game.TapWidget("NoThanksButton"));
     ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::ShowResult, 1));
-    EXPECT_FALSE(game.RootContainer().Resolve<Core::Domain::IWardrobe>()->HasSkin(skin));
+    EXPECT_FALSE(wardrobe->HasSkin(skin));
     EXPECT_FALSE(game.Game().AdNetwork().FullScreenAdShowing());
 }
 
