@@ -57,31 +57,12 @@ private:
     std::vector<int> _authored;  // ascending
 };
 
-class NoBonusGift final : public VCT::Domain::IBonusGift {
-public:
-    void OpenBonusGift() override {}
-    Engine::Rx::Observable<VCT::Domain::BonusResult> ObservableGetCoin() const override { return _coin.AsObservable(); }
-
-private:
-    Engine::Rx::Subject<VCT::Domain::BonusResult> _coin;
-};
-
-template <class I, class Make>
-void BindIfMissing(Engine::DI::Container& c, Make make) {
-    if (!c.HasBinding<I>()) c.Bind<I>().FromMethod(make).AsSingle();
-}
-
 }  // namespace
 
 std::shared_ptr<VCT::Domain::ILoadStageIndexProvider> MakeAuthoredStageOrder(Engine::DI::Container& c) {
     return std::make_shared<AuthoredStageOrder>(c.Instantiate<VCT::Domain::LoadStageIndexProvideDomain>(),
                                                 c.TryResolve<SDM::IObservableStageProgress>(),
                                                 *c.Resolve<Engine::Runtime>());
-}
-
-void BindPendingSceneServices(Engine::DI::Container& c) {
-    using Engine::DI::Container;
-    BindIfMissing<VCT::Domain::IBonusGift>(c, [](Container&) { return std::make_shared<NoBonusGift>(); });
 }
 
 }  // namespace Pending
