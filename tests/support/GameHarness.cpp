@@ -34,11 +34,13 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 int Frames(double seconds) { return static_cast<int>(seconds / FrameSeconds) + 1; }
 }  // namespace
 
-GameHarness::GameHarness(GameHarnessOptions options) {
+GameHarness::GameHarness(GameHarnessOptions options)
+    : _dataPath(options.dataDirectory.empty() ? _data.Path() : options.dataDirectory) {
     if (options.online) ::setenv("VC_FORCE_OFFLINE", *options.online ? "0" : "1", 1);
     App::CommandLine line;
     line.headless = true;
-    line.dataDir = _data.Path().string();
+    line.dataDir = _dataPath.string();
+    if (!options.consentHost.empty()) line.consentHost = options.consentHost;
     line.width = options.width;
     line.height = options.height;
     line.sizeGiven = true;
@@ -156,7 +158,7 @@ void GameHarness::RunScript(int maxFrames) {
 
 std::vector<std::string> GameHarness::AnalyticsEventNames() const {
     std::vector<std::string> names;
-    std::ifstream in(_data.Path() / std::string(Engine::AnalyticsService::FileName));
+    std::ifstream in(_dataPath / std::string(Engine::AnalyticsService::FileName));
     for (std::string line; std::getline(in, line);) {
         auto json = nlohmann::json::parse(line, nullptr, false);
         if (json.is_object() && json.contains("name")) names.push_back(json["name"].get<std::string>());

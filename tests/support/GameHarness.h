@@ -39,6 +39,10 @@ struct GameHarnessOptions {
     std::string scene = "Root";
     // The screen in pixels (headless).
     int width = 540, height = 960;
+    // Another run's data folder, to start again from what it left; empty: a fresh folder of its own.
+    std::filesystem::path dataDirectory;
+    // The consent server (host[:port]) the launcher asks, for a run that starts at "Launcher".
+    std::string consentHost;
 };
 
 class GameHarness {
@@ -50,7 +54,7 @@ public:
 
     App::Game& Game() { return *_game; }
     Engine::Runtime& Runtime();
-    const std::filesystem::path& DataDirectory() const { return _data.Path(); }
+    const std::filesystem::path& DataDirectory() const { return _dataPath; }
 
     // The game or menu scene on top of "Root" (null while none is loaded) and its container.
     Engine::Scene* TopScene();
@@ -82,6 +86,7 @@ public:
 private:
     void RunScript(int maxFrames);
     TestSupport::TempDir _data{"vc-game"};
+    std::filesystem::path _dataPath;
     std::unique_ptr<App::Game> _game;
 };
 
