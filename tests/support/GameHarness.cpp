@@ -150,6 +150,13 @@ void GameHarness::DrawStroke(const std::vector<Engine::Vector2>& worldPoints, do
     RunScript(Frames(static_cast<double>(worldPoints.size()) * secondsPerPoint) + 30);
 }
 
+void GameHarness::DragScreen(const std::vector<Engine::Vector2>& screenPoints, double secondsPerPoint) {
+    auto script = std::make_unique<Engine::ScriptedPointer>();
+    script->Stroke(screenPoints, secondsPerPoint);
+    Runtime().GetSystem<Engine::Input>()->UseScript(std::move(script));
+    RunScript(Frames(static_cast<double>(screenPoints.size()) * secondsPerPoint) + 30);
+}
+
 void GameHarness::RunScript(int maxFrames) {
     Engine::ScriptedPointer* script = Runtime().GetSystem<Engine::Input>()->Script();
     if (!Runtime().RunUntil([&] { return script->Done(); }, maxFrames))

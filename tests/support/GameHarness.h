@@ -78,6 +78,8 @@ public:
     void TapScreen(Engine::Vector2 screen);
     void TapWorld(Engine::Vector2 world);
     void DrawStroke(const std::vector<Engine::Vector2>& worldPoints, double secondsPerPoint = 0.1);
+    // A finger pressed at the first point, dragged through the others and lifted (screen pixels).
+    void DragScreen(const std::vector<Engine::Vector2>& screenPoints, double secondsPerPoint = 0.05);
 
     void Screenshot(std::string_view name);
     // The analytics events written so far, by name, in order.
