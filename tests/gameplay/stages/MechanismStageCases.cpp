@@ -32,22 +32,22 @@ const Grown Rows[] = {
     {37, 3, "the box against the cliff again, a ball through a portal across the sky into a cup"},
 };
 
-const Testing::StageCase& BuiltInStage(int stage) {
-    for (const Testing::StageCase& c : Testing::BuiltInStageAnswers())
-        if (c.stage == stage) return c;
-    throw std::out_of_range("no built-in stage " + std::to_string(stage));
-}
-
 }  // namespace
+
+Testing::StageCase GrownFrom(int stage, int from, const char* idea) {
+    for (const Testing::StageCase& c : Testing::BuiltInStageAnswers())
+        if (c.stage == from) {
+            Testing::StageCase grown = c;
+            grown.stage = stage;
+            grown.answer = idea;
+            return grown;
+        }
+    throw std::out_of_range("no built-in stage " + std::to_string(from));
+}
 
 std::vector<Testing::StageCase> MechanismStages() {
     std::vector<Testing::StageCase> out;
-    for (const Grown& row : Rows) {
-        Testing::StageCase c = BuiltInStage(row.from);
-        c.stage = row.stage;
-        c.answer = row.idea;
-        out.push_back(std::move(c));
-    }
+    for (const Grown& row : Rows) out.push_back(GrownFrom(row.stage, row.from, row.idea));
     return out;
 }
 
