@@ -62,9 +62,12 @@ int RunScreenshots(Game& game, const CommandLine::ScreenshotRun& run) {
     Engine::Runtime& rt = game.Runtime();
     const int from = run.from, to = run.to;
     const std::filesystem::path folder = run.folder;
-    // The same switches the challenge and VIP menus set before they load a stage of their folder.
+    // The same switches the challenge and VIP menus set before they load a stage of their folder. The
+    // first game scene, opened by the launch before the first screenshot, shows the first stage of
+    // the range too: the player's own stage number may not exist in that folder.
     Core::GameSettings::LoadChallengeStage = run.stageFolder == "ChallengeStages";
     Core::GameSettings::LoadVipStage = run.stageFolder == "SpecialStages";
+    Core::GameSettings::StageIndex = from;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     Engine::GameObject* object = Engine::Instantiate(rt, ScreenShotTakerTemplate);

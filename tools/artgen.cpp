@@ -207,26 +207,38 @@ void PaintSkyline(Canvas& c, const Look& l, int salt) {
         c.Hills(G + 50, 22, 0.02f, rnd(9) * 6, near);
         break;
     case Skyline::Pines:
-    case Skyline::Palms:
         for (int row = 0; row < 2; ++row)
             for (int i = 0; i < (row ? 7 : 10); ++i) {
                 const float x = (row ? 50.0f : 10.0f) + i * (row ? 95.0f : 70.0f), s = (row ? 1.4f : 1.0f) + rnd(i, row) * 0.4f;
                 const Color col = row ? near : far;
                 const float base = row ? G + 10 : G + 60;
-                if (l.skyline == Skyline::Pines) {
-                    c.Rect(x - 6 * s, base, x + 6 * s, base + 40 * s, Mix(col, Hex(0x3a2a1a), 0.5f));
-                    c.Triangle({x - 48 * s, base + 30 * s}, {x + 48 * s, base + 30 * s}, {x, base + 130 * s}, col);
-                    c.Triangle({x - 36 * s, base + 80 * s}, {x + 36 * s, base + 80 * s}, {x, base + 170 * s}, col);
-                } else if (row) {
-                    c.Line({x, base}, {x + 20 * s, base + 150 * s}, 12 * s, Hex(0x8a6a3a));
-                    for (int k = 0; k < 5; ++k) {
-                        const float a = 0.3f + k * 0.65f;
-                        c.Triangle({x + 20 * s, base + 150 * s}, {x + 20 * s + 75 * s * std::cos(a), base + 125 * s + 40 * s * std::sin(a)},
-                                   {x + 20 * s + 40 * s * std::cos(a), base + 160 * s + 20 * s * std::sin(a)}, col);
-                    }
-                }
+                c.Rect(x - 6 * s, base, x + 6 * s, base + 40 * s, Mix(col, Hex(0x3a2a1a), 0.5f));
+                c.Triangle({x - 48 * s, base + 30 * s}, {x + 48 * s, base + 30 * s}, {x, base + 130 * s}, col);
+                c.Triangle({x - 36 * s, base + 80 * s}, {x + 36 * s, base + 80 * s}, {x, base + 170 * s}, col);
             }
-        if (l.skyline == Skyline::Palms) c.Hills(G + 40, 10, 0.02f, 1, far);
+        break;
+    case Skyline::Palms:
+        c.Rect(0, G, W, G + 130, far);  // the sea
+        for (int i = 0; i < 14; ++i)
+            c.Rect(20 + rnd(i) * 600, G + 20 + rnd(i, 1) * 100, 60 + rnd(i) * 600, G + 24 + rnd(i, 1) * 100, Hex(0xffffff, 0.6f));
+        for (int i = 0; i < 2; ++i) {
+            // One palm leaning in from each edge of the view.
+            const float x = i ? 610.0f : 30.0f, h = i ? 230.0f : 280.0f, lean = i ? -60.0f : 60.0f;
+            const Vector2 top{x + lean, G + h};
+            Vector2 from{x, G};
+            for (int k = 1; k <= 8; ++k) {
+                const float t = k / 8.0f;
+                const Vector2 to{x + lean * t * t, G + h * t};
+                c.Line(from, to, 16 - 6 * t, Hex(k % 2 ? 0x9a7046 : 0x8a6440));
+                from = to;
+            }
+            for (int k = 0; k < 6; ++k) {
+                const float a = 0.2f + k * 0.55f;
+                const Vector2 tip = top + Vector2{110 * std::cos(a), 40 * std::sin(a) - 45};
+                c.Triangle(top, tip, top + Vector2{55 * std::cos(a), 30 * std::sin(a) + 6}, near);
+            }
+            c.Disc(top + Vector2{0, -8}, 10, Hex(0x6b4a2a));
+        }
         break;
     case Skyline::Trees:
         for (int row = 0; row < 2; ++row)
@@ -662,7 +674,7 @@ void PaintWeather(Canvas& c, const Look& l, int salt, bool front) {
     case Weather::Petals:
     case Weather::Confetti:
     case Weather::Leaves:
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < (l.weather == Weather::Leaves ? 18 : 40); ++i) {
             const Vector2 at{rnd(i, 0) * W, G + rnd(i, 1) * (H - G)};
             const float s = 3 + rnd(i, 2) * 6;
             if (l.weather == Weather::Embers) c.Disc(at, s * 0.6f, Alpha(col, 0.8f));
@@ -781,7 +793,7 @@ using Gr = Ground;
 const Look Looks[] = {
     {"Meadow", 0xd6f0fb, 0x79c3f0, S::Hills, 0xa8dc8a, 0x86c96a, L::Sun, 0xfff0a6, Wx::Clouds, 0xffffff, Gr::Grass, 0x6bb552, 0x5aa544, 0xffffff},
     {"Buildings", 0xfbe3c8, 0x8cb8e0, S::City, 0xa9b4c6, 0x7d8aa0, L::Sun, 0xffe9a0, Wx::Clouds, 0xffffff, Gr::Tiles, 0x9a9aa2, 0x7a7a84, 0xe6eaf2},
-    {"Forest1", 0xcfe8d0, 0x8cc7a6, S::Pines, 0x6a9e74, 0x2f6b3c, L::Sun, 0xfffbe0, Wx::Leaves, 0x7cc05a, Gr::Grass, 0x3d6b34, 0x4f8a44, 0xd6ecc8},
+    {"Forest1", 0xcfe8d0, 0x8cc7a6, S::Pines, 0x6a9e74, 0x2f6b3c, L::Sun, 0xfffbe0, Wx::Clouds, 0xf4fff4, Gr::Grass, 0x3d6b34, 0x4f8a44, 0xd6ecc8},
     {"Ice", 0xeaf6ff, 0xa9d3f2, S::Mountains, 0xc3e0f5, 0xe2f1fb, L::Sun, 0xffffff, Wx::Snow, 0xffffff, Gr::Snow, 0xdff0fb, 0xc0dcee, 0xe4f2ff},
     {"Wilderness1", 0xffe7b8, 0x9fd0e8, S::Mesas, 0xd89a62, 0xc2854e, L::Sun, 0xfff3d0, Wx::None, 0, Gr::Dirt, 0xb97a46, 0x9a6236, 0xf4dcc0},
     {"BlueBrick", 0x5a7ab0, 0x2a3a6a, S::Bricks, 0x1e2a4a, 0x4a6aa0, L::None, 0xffd98a, Wx::None, 0, Gr::Stone, 0x3a4a70, 0x2a3858, 0xc4d2ee},
@@ -829,7 +841,7 @@ const Look Looks[] = {
     {"Heaven", 0xffffff, 0xffe8a8, S::CloudFloor, 0xffffff, 0xf4e8c8, L::Sun, 0xfff8d0, Wx::Sparkles, 0xffe8a0, Gr::Cloud, 0xf4f4ff, 0xffffff, 0xfffcf0},
     {"Hell", 0x8a1a0a, 0x1a0202, S::Flames, 0xd8401a, 0xff8a2a, L::None, 0xff4a1a, Wx::Embers, 0xffb02a, Gr::Lava, 0x2a0a06, 0xff5a1a, 0xf0c0b0},
     {"ArabianNights", 0x3a2a6a, 0x0a0a2a, S::Domes, 0xd8b070, 0x4ab0a0, L::Moon, 0xfff0c0, Wx::Stars, 0xfff0c0, Gr::Sand, 0xc8a060, 0xb08848, 0xf4e4c8},
-    {"Circus", 0xfff0d8, 0xffd8a0, S::Tent, 0xe2334a, 0xfff3e0, L::None, 0xffd25a, Wx::Confetti, 0x4a8fe0, Gr::Sand, 0xd8a860, 0xc09048, 0xfff0e4},
+    {"Circus", 0xfff0d8, 0xffd8a0, S::Tent, 0xf2a0a0, 0xfff6ec, L::None, 0xffd25a, Wx::Confetti, 0x4a8fe0, Gr::Sand, 0xd8a860, 0xc09048, 0xfff0e4},
     {"Labo", 0xe8f4f8, 0xc0dce8, S::Shelves, 0x5ac0a0, 0xa8c0cc, L::None, 0xa0e07a, Wx::Bubbles, 0x7ad0ff, Gr::Tiles, 0xe0ecf0, 0xb0c4cc, 0xf0f8fc},
     {"Medieval", 0xe8f0f8, 0x90b8e0, S::Castle, 0xb9b2a6, 0x5a6fb0, L::Sun, 0xffe8a0, Wx::Clouds, 0xffffff, Gr::Stone, 0x8a8272, 0x6a6458, 0xf0ece4},
     {"Moon", 0x1a1a2a, 0x020208, S::Craters, 0xb8b8c0, 0x8a8a96, L::Planet, 0x4a90e0, Wx::Stars, 0xffffff, Gr::Stone, 0xa8a8b0, 0x8a8a94, 0xe8e8f0},

@@ -123,13 +123,14 @@ def lamp(name, x, order=-64):
 
 
 def palm(name, x, order=-66):
-    trunk = [box("Seg%d" % i, (0.03 * i, 0.12 + 0.22 * i), (0.14 - 0.01 * i, 0.2), "#9a7046" if i % 2 else "#86603a", order, 0.04)
-             for i in range(6)]
-    tip = (0.15, 1.35)
-    leaves = [poly("Leaf%d" % i, [tip, (tip[0] + 0.55 * math.cos(a), tip[1] + 0.3 * math.sin(a) - 0.15),
-                                  (tip[0] + 0.3 * math.cos(a), tip[1] + 0.18 * math.sin(a) + 0.05)], "#3f9a4a", order + 1)
-              for i, a in enumerate([0.3, 1.2, 2.0, 2.9, 3.6])]
-    return group(name, (x, -2.5), trunk + leaves + [circle("Nut", (0.17, 1.28), 0.05, "#6b4a2a", order + 2)])
+    bend = [(0.25 * (i / 8) ** 2, 0.16 * i) for i in range(9)]
+    trunk = [line("Trunk%d" % i, [bend[i], bend[i + 1]], "#9a7046" if i % 2 else "#8a6440", 0.13 - 0.006 * i, order)
+             for i in range(8)]
+    tip = bend[-1]
+    leaves = [poly("Leaf%d" % i, [tip, (tip[0] + 0.6 * math.cos(a), tip[1] + 0.25 * math.sin(a) - 0.22),
+                                  (tip[0] + 0.32 * math.cos(a), tip[1] + 0.2 * math.sin(a) + 0.04)], "#3f9a4a", order + 1)
+              for i, a in enumerate([0.2, 0.8, 1.5, 2.3, 2.9])]
+    return group(name, (x, -2.5), trunk + leaves + [circle("Nut", (tip[0], tip[1] - 0.06), 0.05, "#6b4a2a", order + 2)])
 
 
 def shell(name, x, colour="#ffb3a0"):
@@ -236,10 +237,6 @@ def balloon_deco(name, pos, colour, order=-62):
                              circle("Ball", (0, 0), 0.18, colour, order + 1), circle("Shine", (-0.06, 0.06), 0.05, "#ffffff66", order + 2)])
 
 
-def sun(pos, r=0.45, colour="#fff0a6", order=-79):
-    return group("Sun", pos, [circle("Halo", (0, 0), r * 1.7, colour + "44", order), circle("Disc", (0, 0), r, colour, order + 1)])
-
-
 def puff(name, pos, s=1.0, colour="#ffffffdd", order=-78):
     return group(name, pos, [circle("A", (-0.35 * s, 0), 0.25 * s, colour, order), circle("B", (0, 0.12 * s), 0.33 * s, colour, order),
                              circle("C", (0.36 * s, 0.02 * s), 0.26 * s, colour, order),
@@ -295,7 +292,7 @@ def hint_only(hint_at):
 # The teaching aids trace the built-in stage's answer (tests/support/StageAnswers.h).
 
 def meadow_scenery():
-    return [sun((1.7, 3.7)), puff("Puff1", (-1.7, 3.5), 0.9), puff("Puff2", (1.9, 0.9), 0.6),
+    return [puff("Puff1", (-1.7, 3.5), 0.9), puff("Puff2", (1.9, 0.9), 0.6),
             tree("TreeBack", -2.3, s=1.1), house("Cottage", 2.05, s=0.9), fence("Fence", -1.5, -0.95),
             bush("Bush1", -2.35), bush("Bush2", 2.3, s=0.8),
             flower("Flower1", -1.6, "#ff8fb1"), flower("Flower2", -1.25, "#ffffff"), flower("Flower3", 1.35, "#b48cff"),
@@ -309,13 +306,13 @@ def forest_scenery():
 
 
 def hill_scenery():
-    return [sun((1.9, 3.3), 0.5, "#ffe08a"), puff("Puff1", (0.6, 3.8), 0.8), tree("Oak", 2.3, "#8fbf4a", "#6f9f3a", s=0.9),
+    return [puff("Puff1", (0.6, 3.8), 0.8), tree("Oak", 2.3, "#8fbf4a", "#6f9f3a", s=0.9),
             rock("Rock1", 0.9, 0.3, 0.16), bush("Bush1", 2.1, "#6f9f3a", "#8fbf4a", 0.7), flower("Flower1", 1.0, "#ffd23a"),
             flower("Flower2", 2.55, "#ff8fb1"), tuft("Tuft1", 0.35, "#6f9f3a")]
 
 
 def beach_scenery():
-    return [sun((1.8, 3.6), 0.5, "#fffbe0"), puff("Puff1", (-0.4, 3.3), 0.7), palm("Palm", 2.3),
+    return [puff("Puff1", (-0.4, 3.3), 0.7), palm("Palm", 2.1),
             shell("Shell1", 0.3), shell("Shell2", 2.6, "#ffd6a0"), starfish("Star1", 0.7),
             group("Castle", (2.55, -2.5), [box("Keep", (0, 0.12), (0.26, 0.24), "#e9c98a", 5),
                                            poly("Flag", [(0, 0.24), (0, 0.42), (0.12, 0.36)], "#e2533d", 5)])]
@@ -328,7 +325,7 @@ def japan_scenery():
 
 
 def desert_scenery():
-    return [sun((-1.6, 3.5), 0.5, "#fff3d0"), cactus("CactusBack", 0.3, 1.3, -66), rock("Rock1", 2.55, 0.4, 0.22, "#c98a4a"),
+    return [cactus("CactusBack", 0.3, 1.3, -66), rock("Rock1", 2.55, 0.4, 0.22, "#c98a4a"),
             rock("Rock2", -0.35, 0.24, 0.12, "#c98a4a"), tuft("Tuft1", 0.6, "#8a8a3a")]
 
 
