@@ -1,10 +1,12 @@
 #include "progression/RegisterComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "progression/bonus/BonusGiftPresenters.h"
 #include "progression/challenge/ChallengeStageAlertTextPresenter.h"
 #include "progression/challenge/ChallengeStageButtonPresenter.h"
 #include "progression/challenge/ChallengeStageMenuPresenter.h"
 #include "progression/challenge/ChallengeStageRetryButtonPresenter.h"
+#include "progression/purchase/GetBuySkinConfirmWindowPresenter.h"
 #include "progression/RegisterScreenComponents.h"
 #include "progression/skinlist/AdsorptionScrollPresenter.h"
 #include "progression/skinlist/SkinListButtons.h"
@@ -32,6 +34,9 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Register<VCT::Presenter::SkinListPresenter>();
     registry.Register<VCT::Presenter::CloseSkinListButtonPresenter>();
     registry.Register<VCT::Presenter::SkinButtonPresenter>();
+    registry.Register<VCT::Presenter::GetBuySkinConfirmWindowPresenter>();
+    registry.Register<VCT::Presenter::BonusGiftPresenter>();
+    registry.Register<VCT::Presenter::TreasureBoxPreviewPresenter>();
 }
 
 }  // namespace Progression

@@ -1,9 +1,13 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/Vertex.h"
 
 namespace Engine {
 
@@ -70,11 +74,36 @@ Image::Quad Image::ComputeQuad(const Engine::Rect& rect) const {
     return q;
 }
 
+// The image turned about its pivot by the z part of its rotation in the canvas (screen y points down,
+// so a positive turn is anticlockwise on screen as in the world).
+void Image::DrawTurned(UiPainter& painter, const Quad& q, const Rect& rect, Color color, Vector2 axis) {
+    const Vector2 pivot = GetRectTransform().Pivot();
+    const Vector2 centre{rect.x + pivot.x * rect.width, rect.y + (1 - pivot.y) * rect.height};
+    auto turned = [&](float x, float y) {
+        const float dx = x - centre.x, dy = y - centre.y;
+        return Vector2{centre.x + dx * axis.x + dy * axis.y, centre.y - dx * axis.y + dy * axis.x};
+    };
+    const Rect& r = q.rect;
+    const Rect& uv = q.uv;
+    const std::array<Vertex, 4> corners{Vertex{turned(r.x, r.y), color, {uv.x, uv.YMax()}},
+                                        Vertex{turned(r.XMax(), r.y), color, {uv.XMax(), uv.YMax()}},
+                                        Vertex{turned(r.XMax(), r.YMax()), color, {uv.XMax(), uv.y}},
+                                        Vertex{turned(r.x, r.YMax()), color, {uv.x, uv.y}}};
+    static constexpr std::array<std::int32_t, 6> Indices{0, 1, 2, 0, 2, 3};
+    painter.Context().DrawTriangles(corners, Indices, Picture());
+}
+
 void Image::DrawUi(UiPainter& painter, const UiDrawState& state) {
     Color color = DrawColor(state.alpha);
     if (color.a <= 0) return;
     Quad q = ComputeQuad(state.screenRect);
     if (q.rect.Empty()) return;
+    const Vector3 right = GetTransform().Rotation() * Vector3::Right();
+    const Vector2 axis = Vector2{right.x, right.y}.Normalized();
+    if (std::abs(axis.y) > 1e-4f) {
+        DrawTurned(painter, q, state.screenRect, color, axis);
+        return;
+    }
     if (const Texture* picture = Picture())
         painter.Context().DrawTexture(q.rect, *picture, color, q.uv);
     else

@@ -77,6 +77,7 @@ public:
 
 private:
     const Texture* Picture() const;
+    void DrawTurned(UiPainter& painter, const Quad& q, const Engine::Rect& rect, Color color, Vector2 axis);
 
     std::shared_ptr<Sprite> _sprite;
     std::shared_ptr<RenderTexture> _renderTexture;  // from a template; mirrored into _texture

@@ -70,15 +70,6 @@ public:
     void WatchReward(std::function<void()> onFinish) override { if (onFinish) onFinish(); }
 };
 
-class NoBonusGift final : public VCT::Domain::IBonusGift {
-public:
-    void OpenBonusGift() override {}
-    Engine::Rx::Observable<VCT::Domain::BonusResult> ObservableGetCoin() const override { return _coin.AsObservable(); }
-
-private:
-    Engine::Rx::Subject<VCT::Domain::BonusResult> _coin;
-};
-
 template <class I, class Make>
 void BindIfMissing(Engine::DI::Container& c, Make make) {
     if (!c.HasBinding<I>()) c.Bind<I>().FromMethod(make).AsSingle();
@@ -95,7 +86,6 @@ std::shared_ptr<VCT::Domain::ILoadStageIndexProvider> MakeAuthoredStageOrder(Eng
 void BindPendingSceneServices(Engine::DI::Container& c) {
     using Engine::DI::Container;
     BindIfMissing<VCT::Presenter::IRewardAdsSkin>(c, [](Container&) { return std::make_shared<NoSkinOffer>(); });
-    BindIfMissing<VCT::Domain::IBonusGift>(c, [](Container&) { return std::make_shared<NoBonusGift>(); });
 }
 
 }  // namespace Pending

@@ -12,6 +12,7 @@
 #include "gameplay/screen/VellumcrestScreenDomain.h"
 #include "gameplay/skip/StageSkipDomain.h"
 #include "gameplay/stage/StageDomainBindings.h"
+#include "progression/bonus/BonusGiftDomain.h"
 #include "progression/challenge/ChallengeStageDataDomain.h"
 #include "progression/challenge/ChallengeStageDomain.h"
 #include "progression/purchase/BuyCharacterDomain.h"
@@ -44,6 +45,7 @@ void VellumcrestInstaller::InstallBindings(Engine::DI::Container& c) {
     Gameplay::BindStageDomains(c);
     c.Bind<Domain::IChallengeStage>().To<Domain::ChallengeStageDomain>().AsCached();
     c.Bind<Core::Domain::IBuyCharacter>().To<Core::Domain::BuyCharacterDomain>().AsCached();
+    c.Bind<Domain::IBonusGift>().To<Domain::BonusGiftDomain>().AsCached();
     c.Bind<::Service::IHouseAdsState>().To<::Service::HouseAdsDomain>().AsCached();
     Pending::BindPendingSceneServices(c);
 

@@ -23,6 +23,18 @@ void ChallengeStageButtonPresenter::Awake() {
         GetRuntime().GetLog().Error("ChallengeStageButtonPresenter on '" + GetGameObject().Name() + "': not injected");
         return;
     }
+    if (auto* trigger = _waitStartTrigger.Get()) {
+        trigger->ObservableEnter()
+            .Subscribe([this] {
+                if (auto* fade = _fadePresenter.Get()) fade->FadeIn(FadeSeconds);
+            })
+            .AddTo(Lifetime());
+        trigger->ObservableExit()
+            .Subscribe([this] {
+                if (auto* fade = _fadePresenter.Get()) fade->FadeOut(FadeSeconds);
+            })
+            .AddTo(Lifetime());
+    }
     if (Engine::Button* button = _button.Get())
         button->OnClickAsObservable().Subscribe([this] { _sceneController->ChallengeStageMenu(); }).AddTo(Lifetime());
     const bool notice = _stageProgress->GetProgress() > NotificationProgress && !_challengeStageData->IsAllStageCleared();

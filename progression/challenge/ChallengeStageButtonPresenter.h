@@ -1,6 +1,7 @@
 #pragma once
 // The title's button to the challenge menu, with a notice mark from progress 31 on until every
-// challenge stage is cleared. Absent inside a challenge stage.
+// challenge stage is cleared. Absent inside a challenge stage. Shown with the title, beside the other
+// title buttons, when the scene gives it a WaitStart trigger and a fade.
 #include <memory>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Named.h"
 #include "engine/ui/Button.h"
+#include "frame/fade/CanvasFadePresenter.h"
+#include "frame/phase/GamePhaseTriggerBase.h"
 #include "progression/challenge/ChallengeStageDataDomain.h"
 
 namespace VCT::Presenter {
@@ -17,10 +20,13 @@ class ChallengeStageButtonPresenter final : public Engine::Named<ChallengeStageB
 public:
     static constexpr std::string_view TypeName = "ChallengeStageButtonPresenter";
     static constexpr int NotificationProgress = 30;
+    static constexpr float FadeSeconds = 0.5f;
     template <class F>
     void Fields(F& f) {
         f("_button", _button);
         f("_notificationIcon", _notificationIcon);
+        f("_waitStartTrigger", _waitStartTrigger);
+        f("_fadePresenter", _fadePresenter);
     }
 
     void Inject(Engine::DI::Container& container) override;
@@ -32,6 +38,8 @@ private:
     std::shared_ptr<Domain::ChallengeStageDataDomain> _challengeStageData;
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::GameObject> _notificationIcon;
+    Engine::Ref<GPM::GamePhaseTriggerBase> _waitStartTrigger;
+    Engine::Ref<Util::CanvasFadePresenter> _fadePresenter;
 };
 
 }  // namespace VCT::Presenter

@@ -114,7 +114,7 @@ TEST(ProgressionUiRender, TheWidgetsDrawWhereTheTemplatesPutThem) {
     Core::GameSettings::LoadChallengeStage = true;
     for (const char* path : {"Prefabs/UI/CoinCounter", "Prefabs/UI/ChallengeStageAlert"})
         ASSERT_NE(Engine::Instantiate(rt, path, options), nullptr) << path;
-    rt.RunFrames(5);
+    rt.RunFrames(40);  // the challenge button fades in with the title over 0.5 s
     EXPECT_EQ(rt.Find("Amount")->GetComponent<Engine::Text>()->GetText(), "1234");
     Engine::Renderer& renderer = game.Presentation().GetRenderer();
     // Screen pixels are half the reference units. The coin icon: 60 units into the counter's box of
@@ -122,8 +122,9 @@ TEST(ProgressionUiRender, TheWidgetsDrawWhereTheTemplatesPutThem) {
     const Engine::Color coin = renderer.ReadPixel(540 - (40 + 340 - 60) / 2, 960 - (40 + 55) / 2);
     EXPECT_NEAR(coin.r, 0xf5 / 255.0f, 0.05f);
     EXPECT_NEAR(coin.b, 0x42 / 255.0f, 0.05f);
-    // The notice mark of the title's challenge button (progress 31): red, at its top right corner.
-    const Engine::Color notice = renderer.ReadPixel((40 + 300 - 10) / 2, 960 - 960 + (320 + 120 - 10) / 2);
+    // The notice mark of the title's challenge button (progress 31): red, at the top right corner of
+    // the button centred 190 units above the bottom, 320 x 120.
+    const Engine::Color notice = renderer.ReadPixel((540 + 160 - 10) / 2, (190 + 120 - 10) / 2);
     EXPECT_GT(notice.r, 0.9f);
     EXPECT_LT(notice.g, 0.3f);
 

@@ -24,6 +24,8 @@
 #include "engine/ui/UiRegistration.h"
 #include "frame/fade/RegisterFadeComponents.h"
 #include "frame/localization/RegisterLocalizationComponents.h"
+#include "frame/phase/GamePhaseDomain.h"
+#include "frame/phase/VellumcrestGamePhaseTrigger.h"
 #include "frame/state/GameSettings.h"
 #include "frame/state/GlobalValueDomain.h"
 #include "progression/RegisterComponents.h"
@@ -254,6 +256,7 @@ struct ChallengeComponentsTest : ChallengeTest {
         Engine::RegisterUiComponents(registry);
         Frame::RegisterFadeComponents(registry);
         Frame::RegisterLocalizationComponents(registry);
+        registry.Register<VCT::Presenter::VellumcrestGamePhaseTrigger>();
         Progression::RegisterComponents(registry);
         Engine::LocalizationOptions locale;
         locale.systemLocale = Engine::ParseSystemLocale("en_US");
@@ -262,6 +265,8 @@ struct ChallengeComponentsTest : ChallengeTest {
         container.Bind<Core::Service::IAdsController>().FromInstance(Borrow(ads));
         container.Bind<GSM::ISceneController>().FromInstance(Borrow(scenes));
         container.Bind<SDM::IObservableStageProgress>().FromInstance(Borrow(progress));
+        // The scene's phase machine, at the title: the title button shows with it.
+        container.Bind<GPM::IGamePhasePresenter>().FromInstance(std::make_shared<GPM::GamePhaseDomain>());
     }
     Engine::GameObject& Create(const std::string& path) {
         if (!container.HasBinding<VCT::Domain::IChallengeStage>())
