@@ -1,8 +1,6 @@
 // The mechanism stages keep the hazard and the answer of the built-in stage they grew from; the
 // mechanism beside it runs in both plays, so a clear also needs it to come to rest and a fail shows
 // that it saves nobody.
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "StageCase.h"
@@ -34,20 +32,9 @@ const Grown Rows[] = {
 
 }  // namespace
 
-Testing::StageCase GrownFrom(int stage, int from, const char* idea) {
-    for (const Testing::StageCase& c : Testing::BuiltInStageAnswers())
-        if (c.stage == from) {
-            Testing::StageCase grown = c;
-            grown.stage = stage;
-            grown.answer = idea;
-            return grown;
-        }
-    throw std::out_of_range("no built-in stage " + std::to_string(from));
-}
-
 std::vector<Testing::StageCase> MechanismStages() {
     std::vector<Testing::StageCase> out;
-    for (const Grown& row : Rows) out.push_back(GrownFrom(row.stage, row.from, row.idea));
+    for (const Grown& row : Rows) out.push_back(Testing::GrownFrom(row.stage, row.from, row.idea));
     return out;
 }
 

@@ -11,11 +11,4 @@ namespace StageTesting {
 // beside it (MechanismStageCases.cpp).
 std::vector<Testing::StageCase> MechanismStages();
 
-// Stages 601 to 610, the first a new player meets: one idea each, most of them on the floors and
-// hazard of a built-in stage (TutorialStageCases.cpp).
-std::vector<Testing::StageCase> TutorialStages();
-
-// The answer of built-in stage `from`, as the row of stage `stage` that grew from it.
-Testing::StageCase GrownFrom(int stage, int from, const char* idea);
-
 }  // namespace StageTesting
