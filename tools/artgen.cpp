@@ -902,6 +902,36 @@ std::unique_ptr<Engine::Texture2D> HintLabel(const Engine::Font& font, const Hin
     return out;
 }
 
+// The skin list's header: the word on a ribbon with folded ends.
+std::unique_ptr<Engine::Texture2D> SkinListRibbon(const Engine::Font& font, const Hint& h) {
+    auto text = font.Rasterize(h.text, 60, Hex(0xffffff));
+    if (!text) return nullptr;
+    const int w = text->Width() + 160, hgt = text->Height() + 36;
+    const float rw = static_cast<float>(w), rh = static_cast<float>(hgt), fold = 56, notch = 22;
+    Canvas ribbon{w, hgt, {}};
+    ribbon.Add({[=](Vector2 p) {
+                    const bool band = p.x >= fold && p.x <= rw - fold && p.y >= 6 && p.y <= rh;
+                    // The tails sit lower and end in a notch.
+                    const float tail = std::min(p.x, rw - p.x);
+                    const bool end = tail < fold + 8 && p.y >= 0 && p.y <= rh - 12 &&
+                                     tail >= notch * (1 - std::abs(p.y - (rh - 12) * 0.5f) / ((rh - 12) * 0.5f));
+                    if (band) return Hex(0xd8462e);
+                    if (end) return Hex(0xa8301e);
+                    return Color{0, 0, 0, 0};
+                },
+                0, 0, rw, rh});
+    auto out = ribbon.Paint();
+    const int ox = (w - text->Width()) / 2, oy = (hgt - text->Height()) / 2 + 3;
+    for (int y = 0; y < text->Height(); ++y)
+        for (int x = 0; x < text->Width(); ++x) {
+            const Color ink = text->GetPixel(x, y);
+            if (ink.a <= 0) continue;
+            const Color under = out->GetPixel(x + ox, y + oy);
+            out->SetPixel(x + ox, y + oy, Color::Lerp(under, {ink.r, ink.g, ink.b, 1}, ink.a));
+        }
+    return out;
+}
+
 // The skin offer's pictures, drawn in greys so that the window's colour tints them.
 std::function<Color(Vector2)> RoundedBox(float w, float h, float r, Color c) {
     return [=](Vector2 p) {
@@ -1037,6 +1067,12 @@ int main(int argc, char** argv) {
         auto label = HintLabel(*font, h);
         if (!label) return 1;
         out.Picture(fs::path("Localization") / "HintSprites" / (std::string(h.locale) + ".png"), *label);
+    }
+    const Hint headers[] = {{"en", "Skins"}, {"ja-JP", "スキン"}, {"zh-Hans", "皮肤"}};
+    for (const Hint& h : headers) {
+        auto ribbon = SkinListRibbon(*font, h);
+        if (!ribbon) return 1;
+        out.Picture(fs::path("Localization") / "SkinListHeader" / (std::string(h.locale) + ".png"), *ribbon);
     }
 
     const fs::path offer = fs::path("Sprites") / "Offer";
