@@ -44,6 +44,10 @@ public:
     void RemoveOverlayPass(int id);
 
     void Render() override;
+    // Headless runs that only save a screenshot draw nothing per frame: each frame notes only whether
+    // a camera would have drawn the screen (HasDrawnScene, CameraFrameCount, HeldFrameCount), and
+    // RenderFrame and SaveScreenshot still draw when asked.
+    void SetDrawOnlyWhenAsked(bool onlyWhenAsked) { _onlyWhenAsked = onlyWhenAsked; }
     // Draws one frame now; present = false leaves it on the back buffer (for a screenshot).
     void RenderFrame(bool present = true);
 
@@ -60,6 +64,8 @@ public:
     // scene load between unloading the old scene and the new one's camera) is not drawn at all: the
     // screen keeps the last frame instead of flashing black.
     bool HasDrawnScene() const { return _sceneDrawn; }
+    // Frames in which a camera drew the screen (held frames and frames without a camera not counted).
+    std::uint64_t CameraFrameCount() const { return _cameraFrames; }
     std::uint64_t HeldFrameCount() const { return _heldFrames; }
 
     // The play area's width over its height (0: the whole screen). A screen wider than that shows
@@ -99,6 +105,8 @@ private:
     int _screenWidth = 540, _screenHeight = 960;
     std::size_t _lastDrawCount = 0;
     bool _sceneDrawn = false;
+    std::uint64_t _cameraFrames = 0;
+    bool _onlyWhenAsked = false;
     std::uint64_t _heldFrames = 0;
     float _playAspect = 0;
 };
