@@ -47,8 +47,9 @@ const std::vector<Stroke>* AnswerFor(int stageFile) {
     // Drawn from the top: the slots' floors lie under the banner, which takes the touches there.
     static const std::vector<Stroke> Stakes = {{{-0.9f, -1.2f}, {-0.9f, -4.0f}}, {{0.9f, -1.2f}, {0.9f, -4.0f}}};
     static const std::vector<Stroke> WallRoof = {{{-0.55f, -0.1f}, {1.45f, -2.45f}}};
-    for (const Testing::StageCase& c : Testing::BuiltInStageAnswers())
-        if (c.stage == stageFile) return &c.goodStrokes;
+    for (const auto* set : {&Testing::BuiltInStageAnswers(), &Testing::TutorialStageAnswers()})
+        for (const Testing::StageCase& c : *set)
+            if (c.stage == stageFile) return &c.goodStrokes;
     if (stageFile >= 11 && stageFile <= 23) return &Stakes;  // an enemy from either side, a slot each
     if (stageFile == 24) return &WallRoof;
     return nullptr;
