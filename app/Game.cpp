@@ -45,6 +45,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRegistration.h"
+#include "engine/video/VideoModule.h"
 #include "engine/http/HttpClient.h"
 #include "engine/platform/LaunchLink.h"
 #include "engine/platform/UrlOpener.h"
@@ -84,6 +85,7 @@ Game::Game(const CommandLine& options) : _options(options) {
     Engine::RegisterRenderLoaders(*_resources);
     Engine::RegisterAudioLoaders(*_resources);
     Engine::RegisterAnimationLoaders(*_resources);
+    Engine::RegisterVideoLoaders(*_resources);
     GSM::GameSceneHolder::RegisterLoader(*_resources);
     Frame::RegisterLaunchLoaders(*_resources);
     Core::Domain::SkinHolder::RegisterLoader(*_resources);
@@ -93,6 +95,7 @@ Game::Game(const CommandLine& options) : _options(options) {
     Engine::RegisterRenderComponents(*_registry);
     Engine::RegisterUiComponents(*_registry);
     Engine::RegisterAnimationComponents(*_registry);
+    Engine::RegisterVideoComponents(*_registry);
     Engine::RegisterAudioComponents(*_registry);
     Frame::RegisterComponents(*_registry);
     Gameplay::RegisterComponents(*_registry);
@@ -159,6 +162,7 @@ void Game::BindPlatformServices(Engine::Localization& localization) {
     c.Bind<Engine::AttributionSdk>().FromInstance(_attribution);
     c.Bind<Engine::LocalNotificationCenter>().FromInstance(_notifications);
     c.Bind<Engine::AdNetwork>().FromInstance(Engine::NonOwning(*_adNetwork));
+    c.Bind<Engine::UrlOpener>().FromInstance(_urlOpener);
     c.Bind<Engine::StoreReview>().FromInstance(std::make_shared<Engine::StoreReview>(rt.Scheduler(), rt.GetLog()));
 }
 
@@ -171,7 +175,8 @@ void Game::BindLaunchEnvironment() {
     http.maxReplyBytes = QZ::QZL::PrivacyTrackingConsent::MaxReplyBytes;
     env.http = std::make_shared<Engine::Http::HttpClient>(rt.GetLog(), http);
     // Headless there is no desktop to show a browser on: the request is only recorded.
-    env.urlOpener = std::make_shared<Engine::UrlOpener>(rt.GetLog(), _presentation->HasWindow());
+    _urlOpener = std::make_shared<Engine::UrlOpener>(rt.GetLog(), _presentation->HasWindow());
+    env.urlOpener = _urlOpener;
     env.locale = Engine::SystemLocaleFromEnvironment();
     env.settings = _appSettings;
     env.adNetwork = _adNetwork;

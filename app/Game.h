@@ -15,6 +15,7 @@ class AnalyticsService;
 class AppSettings;
 class AttributionSdk;
 class LocalNotificationCenter;
+class UrlOpener;
 class WallClock;
 class Presentation;
 class FilePlayerPrefs;
@@ -48,6 +49,8 @@ public:
     const std::shared_ptr<Engine::AnalyticsService>& Analytics() const { return _analytics; }
     const std::shared_ptr<Engine::AttributionSdk>& Attribution() const { return _attribution; }
     const std::shared_ptr<Engine::LocalNotificationCenter>& Notifications() const { return _notifications; }
+    // Every web page the game asked the system to open (headless: only recorded).
+    const std::shared_ptr<Engine::UrlOpener>& UrlOpener() const { return _urlOpener; }
     // Why the player's progress could not be kept, or empty. The game must not start then: it
     // would play on progress that exists only in memory.
     const std::string& DataProblem() const { return _dataProblem; }
@@ -82,6 +85,7 @@ private:
     std::shared_ptr<Engine::AnalyticsService> _analytics;
     std::shared_ptr<Engine::AttributionSdk> _attribution;
     std::shared_ptr<Engine::LocalNotificationCenter> _notifications;
+    std::shared_ptr<Engine::UrlOpener> _urlOpener;
     std::string _dataProblem;
     std::unique_ptr<Engine::Runtime> _runtime;
     std::unique_ptr<Engine::FilePlayerPrefs> _prefs;
