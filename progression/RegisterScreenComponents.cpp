@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "progression/effects/ScalingButtonEffectPresenter.h"
+#include "progression/offer/GetRewardAdsCharacterWindowPresenter.h"
 #include "progression/result/ResultPresenters.h"
 #include "progression/title/TitlePresenters.h"
 #include "progression/vip/VipStagePresenters.h"
@@ -27,6 +28,7 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     registry.Register<NextStageButtonPresenter>();
     registry.Register<ResultWindowPresenter>();
     registry.Register<RetryButtonPresenter>();
+    registry.Register<GetRewardAdsCharacterWindowPresenter>();
     registry.Register<InGame::Presenter::VipStageMenuInstaller>();
     registry.Register<Vip::Presenter::VipStageButtonPresenter>();
     registry.Register<Vip::Presenter::VipStageMenuPresenter>();

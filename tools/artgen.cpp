@@ -1,4 +1,4 @@
-// Paints the game's backdrop themes and hint pictures as PNG files, so that no picture is ever
+// Paints the game's backdrop themes, hint pictures and window art as PNG files, so that no picture is ever
 // downloaded. Deterministic: the same build writes the same bytes.
 //   artgen <assets-folder>
 #include <algorithm>
@@ -230,6 +230,69 @@ Canvas Casino() {
     return c;
 }
 
+// The skin offer's pictures, drawn in greys so that the window's colour tints them.
+Shape RoundedBox(float w, float h, float r, Color c) {
+    return [=](Vector2 p) {
+        const float dx = std::max({r - p.x, 0.0f, p.x - (w - r)});
+        const float dy = std::max({r - p.y, 0.0f, p.y - (h - r)});
+        return dx * dx + dy * dy <= r * r ? c : Color{0, 0, 0, 0};
+    };
+}
+constexpr int OfferWidth = 480, OfferHeight = 720;
+Canvas OfferPanel(bool special) {
+    Canvas c{OfferWidth, OfferHeight, {}};
+    const float w = OfferWidth, h = OfferHeight;
+    c.Add(RoundedBox(w, h, 40, Hex(0xffffff)));
+    // A rim, then the face shading from light at the top to dark at the bottom.
+    const float inset = 14;
+    const Shape face = RoundedBox(w - 2 * inset, h - 2 * inset, 28, Hex(0xffffff));
+    c.Add([=](Vector2 p) {
+        if (face({p.x - inset, p.y - inset}).a <= 0) return Color{0, 0, 0, 0};
+        return Color::Lerp(Hex(0xb8b8b8), Hex(0xf4f4f4), Engine::Clamp01(p.y / h));
+    });
+    if (special) {
+        // Four-pointed sparkles scattered over the panel.
+        for (int i = 0; i < 26; ++i) {
+            const Vector2 at{30 + Hash(i, 41) * (w - 60), 30 + Hash(i, 42) * (h - 60)};
+            const float r = 8 + Hash(i, 43) * 14;
+            c.Add(Polygon({{at.x, at.y + r}, {at.x + r * 0.25f, at.y + r * 0.25f}, {at.x + r, at.y},
+                           {at.x + r * 0.25f, at.y - r * 0.25f}, {at.x, at.y - r}, {at.x - r * 0.25f, at.y - r * 0.25f},
+                           {at.x - r, at.y}, {at.x - r * 0.25f, at.y + r * 0.25f}},
+                          Hex(0xffffff, 0.85f)));
+        }
+    } else {
+        // Soft dots in a lattice.
+        for (int row = 0; row < 12; ++row)
+            for (int col = 0; col < 8; ++col) {
+                const float x = 30 + col * 60.0f + (row % 2 ? 30.0f : 0.0f), y = 30 + row * 60.0f;
+                c.Add(Disc({x, y}, 9, Hex(0xffffff, 0.55f)));
+            }
+    }
+    return c;
+}
+// Rays around a glow; the window turns it.
+Canvas OfferSunburst() {
+    constexpr int Size = 512;
+    Canvas c{Size, Size, {}};
+    const Vector2 centre{Size / 2.0f, Size / 2.0f};
+    constexpr float Radius = Size / 2.0f, Pi = 3.14159265f;
+    constexpr int Rays = 14;
+    c.Add([=](Vector2 p) {
+        const Vector2 d = p - centre;
+        const float r = d.Magnitude();
+        if (r >= Radius) return Color{0, 0, 0, 0};
+        float a = std::atan2(d.y, d.x) / (2 * Pi) * Rays;
+        a -= std::floor(a);
+        const float fade = 1 - r / Radius;
+        return a < 0.5f ? Hex(0xffffff, 0.55f * fade) : Color{0, 0, 0, 0};
+    });
+    c.Add([=](Vector2 p) {
+        const float r = (p - centre).Magnitude() / (Radius * 0.55f);
+        return r < 1 ? Hex(0xffffff, 0.7f * (1 - r) * (1 - r)) : Color{0, 0, 0, 0};
+    });
+    return c;
+}
+
 struct Hint {
     const char* locale;
     const char* text;
@@ -254,6 +317,11 @@ int main(int argc, char** argv) {
                             {"Casino", Casino}};
     for (const Theme& t : themes)
         if (!t.paint().Paint()->SavePng(root / "Backgrounds" / (std::string(t.name) + ".png"), &log)) return 1;
+
+    std::filesystem::create_directories(root / "Sprites" / "Offer");
+    if (!OfferPanel(false).Paint()->SavePng(root / "Sprites" / "Offer" / "NormalSkinBackground.png", &log)) return 1;
+    if (!OfferPanel(true).Paint()->SavePng(root / "Sprites" / "Offer" / "SpecialSkinBackground.png", &log)) return 1;
+    if (!OfferSunburst().Paint()->SavePng(root / "Sprites" / "Offer" / "Sunburst.png", &log)) return 1;
 
     // Hint pictures: the words on a rounded paper label, one per locale.
     auto font = Engine::Font::LoadDefault(log);

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/FitInsideParent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
@@ -28,6 +29,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<TextLinks>();
     registry.Register<Button>();
     registry.Register<Toggle>();
+    registry.Register<FitInsideParent>();
     registry.Register<ScrollRect>();
     registry.Register<Dropdown>();
     registry.Register<InputField>();

@@ -21,8 +21,6 @@ namespace Pending {
 
 namespace {
 
-using Core::Domain::SkinKind;
-
 // The real order's stage when it is authored; otherwise the authored stage at the player's position,
 // so a fresh player meets the authored stages in their order and every one of them is reached.
 // Authored numbers may leave gaps (a range kept for stages not written yet), so every number up to
@@ -59,33 +57,12 @@ private:
     std::vector<int> _authored;  // ascending
 };
 
-class NoSkinOffer final : public VCT::Presenter::IRewardAdsSkin {
-public:
-    bool ShouldShowRewardAdsSkinOffer() const override { return false; }
-    void LotterySkin() override {}
-    void SetSkinPresented(SkinKind) override {}
-    SkinKind RewardSkin() const override { return SkinKind::MorvikChan_Default; }
-    bool IsSpecialSkin() const override { return false; }
-    void GoToResult() override {}
-    void WatchReward(std::function<void()> onFinish) override { if (onFinish) onFinish(); }
-};
-
-template <class I, class Make>
-void BindIfMissing(Engine::DI::Container& c, Make make) {
-    if (!c.HasBinding<I>()) c.Bind<I>().FromMethod(make).AsSingle();
-}
-
 }  // namespace
 
 std::shared_ptr<VCT::Domain::ILoadStageIndexProvider> MakeAuthoredStageOrder(Engine::DI::Container& c) {
     return std::make_shared<AuthoredStageOrder>(c.Instantiate<VCT::Domain::LoadStageIndexProvideDomain>(),
                                                 c.TryResolve<SDM::IObservableStageProgress>(),
                                                 *c.Resolve<Engine::Runtime>());
-}
-
-void BindPendingSceneServices(Engine::DI::Container& c) {
-    using Engine::DI::Container;
-    BindIfMissing<VCT::Presenter::IRewardAdsSkin>(c, [](Container&) { return std::make_shared<NoSkinOffer>(); });
 }
 
 }  // namespace Pending

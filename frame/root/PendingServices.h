@@ -13,7 +13,4 @@ namespace Pending {
 // otherwise an authored stage in turn (one log line per missing stage number).
 std::shared_ptr<VCT::Domain::ILoadStageIndexProvider> MakeAuthoredStageOrder(Engine::DI::Container& container);
 
-// Binds what a game scene's installer cannot bind yet. Called once, after the rows that exist.
-void BindPendingSceneServices(Engine::DI::Container& container);
-
 }  // namespace Pending

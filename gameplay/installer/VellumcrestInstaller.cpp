@@ -4,7 +4,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
-#include "frame/root/PendingServices.h"
 #include "frame/scene/SceneLeaveLatch.h"
 #include "frame/state/GameSettings.h"
 #include "gameplay/input/VellumcrestInputDomain.h"
@@ -15,6 +14,7 @@
 #include "progression/bonus/BonusGiftDomain.h"
 #include "progression/challenge/ChallengeStageDataDomain.h"
 #include "progression/challenge/ChallengeStageDomain.h"
+#include "progression/offer/GetRewardAdsSkinDomain.h"
 #include "progression/purchase/BuyCharacterDomain.h"
 #include "services/houseads/HouseAdsDomain.h"
 
@@ -46,8 +46,8 @@ void VellumcrestInstaller::InstallBindings(Engine::DI::Container& c) {
     c.Bind<Domain::IChallengeStage>().To<Domain::ChallengeStageDomain>().AsCached();
     c.Bind<Core::Domain::IBuyCharacter>().To<Core::Domain::BuyCharacterDomain>().AsCached();
     c.Bind<Domain::IBonusGift>().To<Domain::BonusGiftDomain>().AsCached();
+    c.Bind<Presenter::IRewardAdsSkin>().To<Domain::GetRewardAdsSkinDomain>().AsCached();
     c.Bind<::Service::IHouseAdsState>().To<::Service::HouseAdsDomain>().AsCached();
-    Pending::BindPendingSceneServices(c);
 
     using Core::GameSettings;
     if (GameSettings::LoadChallengeStage) {

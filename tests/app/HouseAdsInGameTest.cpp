@@ -9,13 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Game.h"
 #include "contracts/Contracts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
+#include "engine/platform/Presentation.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -23,6 +26,7 @@
 #include "frame/state/GameSettings.h"
 #include "services/houseads/HouseAdsPresenter.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -143,38 +147,80 @@ TEST(HouseAdsInGame, TheStoreButtonOpensOnlyHttpsPages) {
     }
 }
 
-// Every widget drawn on the title other than the panel's own, with the panel's rectangle kept clear.
+// Every widget drawn on the title other than the panel's own keeps clear of the panel's rectangle, on
+// a phone, on the squattest screens the canvas matching gives (3:2-ish) and on a tall phone.
 TEST(HouseAdsInGame, ThePanelCoversNothingElseOfTheTitle) {
-    GameHarness game;
-    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::WaitStart));
-    game.RunSeconds(1);
-    ASSERT_TRUE(game.Shown("HouseAds"));
-    Engine::GameObject* panel = game.Find("HouseAds");
-    const Engine::Rect ad = panel->GetComponent<Engine::RectTransform>()->WorldRect();
-    const auto visible = [](Engine::GameObject& o) {
-        for (Engine::Transform* t = &o.GetTransform(); t; t = t->Parent())
-            if (auto* group = t->GetGameObject().GetComponent<Engine::CanvasGroup>(); group && group->Alpha() <= 0.01f) return false;
-        auto* graphic = o.GetComponent<Engine::Graphic>();
-        if (!graphic || graphic->GetColor().a <= 0.01f) return false;
-        auto* text = o.GetComponent<Engine::Text>();
-        return !text || !text->GetText().empty();
+    struct Size {
+        int width, height;
     };
-    int checked = 0;
-    std::vector<Engine::Transform*> open{&panel->GetTransform().Parent()->GetGameObject().GetTransform()};
-    while (!open.empty()) {
-        Engine::Transform* t = open.back();
-        open.pop_back();
-        Engine::GameObject& o = t->GetGameObject();
-        if (&o == panel || !o.ActiveInHierarchy()) continue;
-        for (Engine::Transform* child : t->Children()) open.push_back(child);
-        if (!visible(o)) continue;
-        const Engine::Rect r = o.GetComponent<Engine::RectTransform>()->WorldRect();
-        const float w = std::min(r.x + r.width, ad.x + ad.width) - std::max(r.x, ad.x);
-        const float h = std::min(r.y + r.height, ad.y + ad.height) - std::max(r.y, ad.y);
-        EXPECT_FALSE(w > 0 && h > 0) << o.Name() << " lies under the house ad";
-        ++checked;
+    for (const Size size : {Size{540, 960}, Size{1080, 1680}, Size{1080, 2400}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Testing::GameHarnessOptions options;
+        options.width = size.width;
+        options.height = size.height;
+        GameHarness game(options);
+        ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::WaitStart));
+        game.RunSeconds(1);
+        ASSERT_TRUE(game.Shown("HouseAds"));
+        Engine::GameObject* panel = game.Find("HouseAds");
+        const Engine::Rect ad = panel->GetComponent<Engine::RectTransform>()->WorldRect();
+        // Still large enough to watch: a fifth of the screen's width at least.
+        EXPECT_GE(ad.width, size.width * 0.2f);
+        const auto visible = [](Engine::GameObject& o) {
+            for (Engine::Transform* t = &o.GetTransform(); t; t = t->Parent())
+                if (auto* group = t->GetGameObject().GetComponent<Engine::CanvasGroup>(); group && group->Alpha() <= 0.01f)
+                    return false;
+            auto* graphic = o.GetComponent<Engine::Graphic>();
+            if (!graphic || graphic->GetColor().a <= 0.01f) return false;
+            auto* text = o.GetComponent<Engine::Text>();
+            return !text || !text->GetText().empty();
+        };
+        int checked = 0;
+        std::vector<Engine::Transform*> open{panel->GetTransform().Parent()};
+        while (!open.empty()) {
+            Engine::Transform* t = open.back();
+            open.pop_back();
+            Engine::GameObject& o = t->GetGameObject();
+            if (&o == panel || !o.ActiveInHierarchy()) continue;
+            for (Engine::Transform* child : t->Children()) open.push_back(child);
+            if (!visible(o)) continue;
+            const Engine::Rect r = o.GetComponent<Engine::RectTransform>()->WorldRect();
+            const float w = std::min(r.x + r.width, ad.x + ad.width) - std::max(r.x, ad.x);
+            const float h = std::min(r.y + r.height, ad.y + ad.height) - std::max(r.y, ad.y);
+            EXPECT_FALSE(w > 0 && h > 0) << o.Name() << " lies under the house ad";
+            ++checked;
+        }
+        EXPECT_GE(checked, 5) << "the title's own widgets were looked at";
+        game.Screenshot("houseads-title-" + std::to_string(size.width) + "x" + std::to_string(size.height));
     }
-    EXPECT_GE(checked, 5) << "the title's own widgets were looked at";
+}
+
+// The clips as a player sees them: drawn from the scene that shows all three, the first one's sky
+// turning from blue to green over its first two seconds, nothing drawn outside the players.
+TEST(HouseAdClips, AreDrawnIntoTheirPlayersAndMove) {
+    TestSupport::TempDir data("vc-clips");
+    App::CommandLine line;
+    line.headless = true;
+    line.dataDir = data.Path().string();
+    line.screenshot = (data / "clips.png").string();  // draws every frame offscreen
+    App::Game game(line);
+    Engine::Runtime& rt = game.Runtime();
+    rt.GetLog().SetCapture(true);
+    rt.GetLog().SetEcho(false);
+    ASSERT_NE(rt.Scenes().LoadScene("HouseAdClips"), nullptr);
+    rt.RunFrames(4);
+    const Engine::Renderer& renderer = game.Presentation().GetRenderer();
+    // The first player is 300 x 300 pixels with its upper-left corner at (120, 930) from the bottom left.
+    const Engine::Color early = renderer.ReadPixel(124, 926);
+    EXPECT_NEAR(early.r, 0xbf / 255.0f, 0.02f);
+    EXPECT_NEAR(early.b, 0xff / 255.0f, 0.02f);
+    rt.RunFrames(117);  // two seconds in
+    const Engine::Color later = renderer.ReadPixel(124, 926);
+    EXPECT_NEAR(later.r, 0xd6 / 255.0f, 0.02f);
+    EXPECT_NEAR(later.b, 0xd0 / 255.0f, 0.02f);
+    const Engine::Color outside = renderer.ReadPixel(60, 780);
+    EXPECT_NEAR(outside.r, 0x80 / 255.0f, 0.02f);
+    for (const auto& l : rt.GetLog().Lines()) EXPECT_NE(l.level, Engine::LogLevel::Error) << l.text;
 }
 
 }  // namespace

@@ -34,7 +34,11 @@ TEST(ReviewInGame, TheSceneAfterStageThirtyAsksTheStoreOnce) {
     EXPECT_TRUE(review->RequestReviewFlag());
     EXPECT_TRUE(store->Calls().empty()) << "the clear itself asks nothing";
 
-    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::ShowResult, 10));
+    // A tenth stage offers a skin before the result; declining it leads on.
+    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::RewardAdsCharacter, 10));
+    game.RunSeconds(3.6);
+    ASSERT_TRUE(game.TapWidget("NoThanksButton"));
+    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::ShowResult, 2));
     game.RunSeconds(0.6);
     Engine::Scene* before = game.TopScene();
     ASSERT_TRUE(game.TapWidget("NextButton"));

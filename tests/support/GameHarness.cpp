@@ -39,6 +39,9 @@ GameHarness::GameHarness(GameHarnessOptions options) {
     App::CommandLine line;
     line.headless = true;
     line.dataDir = _data.Path().string();
+    line.width = options.width;
+    line.height = options.height;
+    line.sizeGiven = true;
     if (const char* frames = std::getenv("VC_E2E_FRAMES")) line.screenshot = (std::filesystem::path(frames) / "last.png").string();
     _game = std::make_unique<App::Game>(line);
     ::unsetenv("VC_FORCE_OFFLINE");

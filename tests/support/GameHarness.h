@@ -37,6 +37,8 @@ struct GameHarnessOptions {
     // Forces the reachability answer (online, offline); empty: online.
     std::optional<bool> online = true;
     std::string scene = "Root";
+    // The screen in pixels (headless).
+    int width = 540, height = 960;
 };
 
 class GameHarness {
