@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "engine/ads/AdNetwork.h"
 #include "engine/analytics/Analytics.h"
@@ -220,34 +221,60 @@ int Game::Run() {
             rt.GetLog().Error("Game: cannot write the frame times to '" + *_options.frameStats + "'");
             return 1;
         }
-        stats << "frame,update_ms,physics_ms,render_ms,total_ms\n";
+        stats << "frame,update_ms,physics_ms,render_ms,total_ms,scene_load\n";
     }
     int frame = 0;
-    bool firstSceneSeen = false;
+    bool firstFrameSeen = false, firstSceneSeen = false;
+    // The launcher's splash is drawn while the SDKs start; the game's own first frame is the first
+    // one a camera drew after the launcher scene went.
+    std::uint64_t launcherFrames = 0;
     Engine::Renderer& renderer = _presentation->GetRenderer();
+    auto logShown = [&rt](const char* what) {
+        // On the monotonic clock, so that a launcher can tell how long the start took.
+        char line[112];
+        std::snprintf(line, sizeof line, "Game: first %s shown at %.6f s (monotonic clock)", what,
+                      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+        rt.GetLog().Info(line);
+    };
     auto step = [&] {
         rt.Step();
-        if (!firstSceneSeen && renderer.HasDrawnScene()) {
-            // On the monotonic clock, so that a launcher can tell how long the start took.
-            firstSceneSeen = true;
-            char line[96];
-            std::snprintf(line, sizeof line, "Game: first scene frame shown at %.6f s (monotonic clock)",
-                          std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
-            rt.GetLog().Info(line);
+        if (!firstFrameSeen && renderer.HasDrawnScene()) {
+            firstFrameSeen = true;
+            logShown("frame");
+        }
+        if (!firstSceneSeen) {
+            if (rt.Scenes().GetSceneByName(LauncherScene)) launcherFrames = renderer.CameraFrameCount();
+            else if (renderer.CameraFrameCount() > launcherFrames) {
+                firstSceneSeen = true;
+                logShown("scene frame");
+            }
         }
         if (!stats) return;
         const Engine::FrameTimings& t = rt.LastFrameTimings();
         char line[128];
-        std::snprintf(line, sizeof line, "%d,%.3f,%.3f,%.3f,%.3f\n", frame, t.update * 1e3, t.physics * 1e3,
-                      t.render * 1e3, t.total * 1e3);
+        std::snprintf(line, sizeof line, "%d,%.3f,%.3f,%.3f,%.3f,%d\n", frame, t.update * 1e3, t.physics * 1e3,
+                      t.render * 1e3, t.total * 1e3, t.sceneLoad ? 1 : 0);
         stats << line;
         ++frame;
     };
     const int frames = _options.frames.value_or(_options.headless ? 1 : 0);
-    for (int i = 0; (frames == 0 || i < frames) && !rt.QuitRequested(); ++i) step();
-    // A scene takes a few frames to load: a screenshot waits for the first frame a camera drew
-    // rather than save the black screen before it.
-    for (int i = 0; _options.screenshot && !renderer.HasDrawnScene() && i < MaxFramesToFirstScene && !rt.QuitRequested(); ++i)
+    // A window paces the loop to the frame rate the game asks for (the software path has no vsync to
+    // wait on, and running flat out only burns the CPU the frames share with everything else).
+    const auto* application = rt.GetSystem<Engine::Application>();
+    const bool paced = _presentation->HasWindow();
+    auto nextFrame = std::chrono::steady_clock::now();
+    for (int i = 0; (frames == 0 || i < frames) && !rt.QuitRequested(); ++i) {
+        step();
+        const int fps = application ? application->TargetFrameRate() : -1;
+        if (!paced || fps <= 0) continue;
+        const auto now = std::chrono::steady_clock::now();
+        nextFrame += std::chrono::nanoseconds(1'000'000'000 / fps);
+        if (nextFrame < now) nextFrame = now;  // late: start again from here rather than rush to catch up
+        else std::this_thread::sleep_until(nextFrame);
+    }
+    // A scene takes a few frames to load: a screenshot waits for the game's first drawn frame rather
+    // than save the splash (or the black screen before any camera).
+    for (int i = 0; _options.screenshot && !firstSceneSeen && i < MaxFramesToFirstScene && !rt.QuitRequested(); ++i)
         step();
     int code = 0;
     if (_options.screenshot && !_presentation->SaveScreenshot(*_options.screenshot)) code = 1;

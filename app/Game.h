@@ -70,6 +70,8 @@ public:
     static constexpr float PlayAreaAspect = 540.0f / 960.0f;
     // How long a screenshot waits for the first scene to draw.
     static constexpr int MaxFramesToFirstScene = 600;
+    // The first scene: it draws a splash while it settles the consent and starts the SDKs.
+    static constexpr const char* LauncherScene = "Launcher";
 
 private:
     // What the launcher scene takes from the platform: the launch link, HTTP, the browser, the SDKs.

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     if (!game.DataProblem().empty()) return game.RefuseToStart();
     // The launcher settles the consent and starts the SDKs, then loads "Root", whose composition root
     // opens the first game scene.
-    if (!game.Start(parsed.options->scene.value_or("Launcher"))) return 1;
+    if (!game.Start(parsed.options->scene.value_or(App::Game::LauncherScene))) return 1;
 #if VC_DEV_TOOLS
     if (!parsed.options->scene) App::PlaceDeveloperTools(game);
     if (const auto& run = parsed.options->screenshots) return App::RunScreenshots(game, run->from, run->to, run->folder);

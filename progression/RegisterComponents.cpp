@@ -8,6 +8,7 @@
 #include "progression/challenge/ChallengeStageRetryButtonPresenter.h"
 #include "progression/purchase/GetBuySkinConfirmWindowPresenter.h"
 #include "progression/RegisterScreenComponents.h"
+#include "progression/preview/CharacterPreviewPresenters.h"
 #include "progression/skinlist/AdsorptionScrollPresenter.h"
 #include "progression/skinlist/SkinListButtons.h"
 #include "progression/skinlist/SkinListPresenter.h"
@@ -34,6 +35,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     registry.Register<VCT::Presenter::SkinListPresenter>();
     registry.Register<VCT::Presenter::CloseSkinListButtonPresenter>();
     registry.Register<VCT::Presenter::SkinButtonPresenter>();
+    registry.Register<VCT::Presenter::CharacterPreviewCameraPresenter>();
+    registry.Register<VCT::Presenter::CharacterPreviewImagePresenter>();
     registry.Register<VCT::Presenter::GetBuySkinConfirmWindowPresenter>();
     registry.Register<VCT::Presenter::BonusGiftPresenter>();
     registry.Register<VCT::Presenter::TreasureBoxPreviewPresenter>();

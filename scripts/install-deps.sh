@@ -11,7 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-ipafont-gothic
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 SUDO=""

@@ -350,5 +350,36 @@ int main(int argc, char** argv) {
             }
         if (!out.SavePng(root / "Localization" / "HintSprites" / (std::string(h.locale) + ".png"), &log)) return 1;
     }
+
+    // The skin list's header: the word on a ribbon with folded ends, one per locale.
+    const Hint headers[] = {{"en", "Skins"}, {"ja-JP", "スキン"}, {"zh-Hans", "皮肤"}};
+    std::filesystem::create_directories(root / "Localization" / "SkinListHeader");
+    for (const Hint& h : headers) {
+        auto text = font->Rasterize(h.text, 60, Hex(0xffffff));
+        if (!text) return 1;
+        const int w = text->Width() + 160, hgt = text->Height() + 36;
+        const float W = static_cast<float>(w), H = static_cast<float>(hgt), fold = 56, notch = 22;
+        Canvas ribbon{w, hgt, {}};
+        ribbon.Add([=](Vector2 p) {
+            const bool band = p.x >= fold && p.x <= W - fold && p.y >= 6 && p.y <= H;
+            // The tails sit lower and end in a notch.
+            const float tail = std::min(p.x, W - p.x);
+            const bool end = tail < fold + 8 && p.y >= 0 && p.y <= H - 12 && tail >= notch * (1 - std::abs(p.y - (H - 12) * 0.5f) / ((H - 12) * 0.5f));
+            if (band) return Hex(0xd8462e);
+            if (end) return Hex(0xa8301e);
+            return Color{0, 0, 0, 0};
+        });
+        auto painted = ribbon.Paint();
+        Engine::Texture2D& out = *painted;
+        const int ox = (w - text->Width()) / 2, oy = (hgt - text->Height()) / 2 + 3;
+        for (int y = 0; y < text->Height(); ++y)
+            for (int x = 0; x < text->Width(); ++x) {
+                const Color ink = text->GetPixel(x, y);
+                if (ink.a <= 0) continue;
+                const Color under = out.GetPixel(x + ox, y + oy);
+                out.SetPixel(x + ox, y + oy, Color::Lerp(under, {ink.r, ink.g, ink.b, 1}, ink.a));
+            }
+        if (!out.SavePng(root / "Localization" / "SkinListHeader" / (std::string(h.locale) + ".png"), &log)) return 1;
+    }
     return 0;
 }

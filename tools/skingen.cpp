@@ -231,6 +231,7 @@ private:
     double w, armX;
     std::vector<Node> spine, head, armL, armR, legL, legR;
     std::map<std::string, int> _names;
+    std::vector<J> _rootExtras;  // components an item adds to the model's root
 };
 
 void Builder::Legs(std::vector<Node>& leg, int side) {
@@ -801,12 +802,15 @@ void Builder::Item(const Use& u) {
             Part(spine, "CapeClasp", {0, 0}, {Poly({{-0.12, 0.285}, {0.12, 0.285}, {0.1, 0.24}, {-0.1, 0.24}}, 25, a("#d8262e"), Thin)});
             if (!u.b.empty()) Part(spine, "CapeLining", {0, 0}, {Poly({{-0.24, -0.15}, {-0.27, -0.2}, {-0.14, -0.17}, {-0.16, -0.12}}, 9, u.b, Bare), Poly(Mirror({{-0.24, -0.15}, {-0.27, -0.2}, {-0.14, -0.17}, {-0.16, -0.12}}), 9, u.b, Bare)});
             break;
-        case Item::Wings:
-            for (int side : {-1, 1}) {
-                Pts wing{{0.05, 0.22}, {0.2, 0.34}, {0.38, 0.4}, {0.42, 0.3}, {0.37, 0.25}, {0.4, 0.18}, {0.33, 0.14}, {0.34, 0.07}, {0.22, 0.06}, {0.08, 0.12}};
-                Part(spine, Name("Wing"), {0, 0}, {Poly(side < 0 ? Mirror(wing) : wing, 8, a("#ffffff"))});
-            }
+        case Item::Wings: {
+            // Each wing hangs from its root by the shoulder blade, where it beats.
+            const V root{0.06, 0.2};
+            Pts wing = Move({{0.05, 0.22}, {0.2, 0.34}, {0.38, 0.4}, {0.42, 0.3}, {0.37, 0.25}, {0.4, 0.18}, {0.33, 0.14}, {0.34, 0.07}, {0.22, 0.06}, {0.08, 0.12}}, -root.x, -root.y);
+            Part(spine, "WingL", {-root.x, root.y}, {Poly(Mirror(wing), 8, a("#ffffff"))});
+            Part(spine, "WingR", {root.x, root.y}, {Poly(wing, 8, a("#ffffff"))});
+            _rootExtras.push_back(J{{"type", "AngelWingEffectPresenter"}, {"_leftWing", {{"$ref", "spine/WingL"}}}, {"_rightWing", {{"$ref", "spine/WingR"}}}});
             break;
+        }
         case Item::BatWings:
             for (int side : {-1, 1}) {
                 Pts wing{{0.05, 0.22}, {0.22, 0.36}, {0.42, 0.38}, {0.38, 0.26}, {0.32, 0.28}, {0.3, 0.16}, {0.22, 0.2}, {0.17, 0.08}, {0.08, 0.12}};
@@ -1040,6 +1044,7 @@ Node Builder::Build() {
     const double legX = 0.07 * std::max(1.0, L.build);
     Node root{std::string(L.kind), {0, 0}, 0, 1, true, {}, {}};
     for (const J& c : RootComponents()) root.components.push_back(c);
+    for (const J& c : _rootExtras) root.components.push_back(c);
     Node spineNode{"spine", {0, 0.38}, 0, 1, true, {Bone("")}, {}};
     spineNode.children.push_back(Node{"LegL", {-legX, -0.02}, 0, 1, true, {Bone()}, legL});
     spineNode.children.push_back(Node{"LegR", {legX, -0.02}, 0, 1, true, {Bone()}, legR});

@@ -26,7 +26,9 @@ void GameObject::SetLayer(int layer) {
                                    " is outside 0..31; clamped");
         layer = std::clamp(layer, 0, 31);
     }
+    if (layer == _layer) return;
     _layer = layer;
+    if (_transform) _transform->NotifyObservers();
 }
 
 void GameObject::SetActive(bool active) {

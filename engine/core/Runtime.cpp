@@ -16,6 +16,12 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
     for (Transform* child : root.GetTransform().Children()) CollectSubtree(child->GetGameObject(), out);
 }
+
+template <class Fn>
+void ForSubtree(GameObject& root, Fn&& fn) {
+    fn(root);
+    for (Transform* child : root.GetTransform().Children()) ForSubtree(child->GetGameObject(), fn);
+}
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
@@ -188,9 +194,7 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
 
 void Runtime::Destroy(GameObject& object) {
     if (object._destroyQueued) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* g : subtree) g->_destroyQueued = true;
+    ForSubtree(object, [](GameObject& g) { g._destroyQueued = true; });
     _destroyObjects.emplace_back(&object);
 }
 
@@ -209,31 +213,38 @@ void Runtime::DestroyImmediate(GameObject& object) { DestroyBatch({&object}, {},
 void Runtime::DestroyBatch(std::vector<GameObject*> objects, std::vector<Component*> components, bool drainQueue) {
     // Membership of the batch is a flag on each object and component, so the cost grows with the
     // batch, not with its square.
-    std::vector<GameObject*> doomed;
-    std::vector<Component*> doomedComponents;
+    TeardownScratch local;
+    TeardownScratch& scratch = _teardownDepth == 0 ? _teardownScratch : local;
+    ++_teardownDepth;
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } depthGuard{_teardownDepth};
+    std::vector<GameObject*>& doomed = scratch.doomed;
+    std::vector<Component*>& doomedComponents = scratch.doomedComponents;
+    std::vector<GameObject*>& subtree = scratch.subtree;
+    doomed.clear();
+    doomedComponents.clear();
     auto teardownObjects = [&](const std::vector<GameObject*>& roots) {
-        std::vector<Ref<GameObject>> subtree;
-        for (GameObject* r : roots) {
-            std::vector<GameObject*> s;
-            CollectSubtree(*r, s);
-            for (GameObject* g : s)
-                if (!g->_doomed) {
-                    g->_doomed = true;
-                    g->_destroyQueued = true;
-                    doomed.push_back(g);
-                    subtree.emplace_back(g);
+        // Plain pointers: a doomed object is freed only by the batch that doomed it (a batch begun
+        // by a hook skips whatever is doomed already), so none of them goes while the hooks run.
+        subtree.clear();
+        for (GameObject* r : roots) CollectSubtree(*r, subtree);
+        const std::size_t first = doomed.size();
+        for (GameObject* g : subtree)
+            if (!g->_doomed) {
+                g->_doomed = true;
+                g->_destroyQueued = true;
+                doomed.push_back(g);
+            }
+        for (std::size_t i = first; i < doomed.size(); ++i)
+            for (auto& c : doomed[i]->_components) DeactivateComponent(*c);
+        for (std::size_t i = first; i < doomed.size(); ++i)
+            for (auto& c : doomed[i]->_components)
+                if (c->_awoken) {
+                    c->_awoken = false;
+                    SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
                 }
-        }
-        for (auto& g : subtree)
-            if (g)
-                for (auto& c : g->_components) DeactivateComponent(*c);
-        for (auto& g : subtree)
-            if (g)
-                for (auto& c : g->_components)
-                    if (c->_awoken) {
-                        c->_awoken = false;
-                        SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
-                    }
     };
     auto teardownComponents = [&](const std::vector<Component*>& comps) {
         for (Component* c : comps) {
@@ -282,8 +293,10 @@ void Runtime::DestroyBatch(std::vector<GameObject*> objects, std::vector<Compone
     }
     // Out of the hierarchy: each surviving parent's children and each scene's roots are compacted
     // once, however many of them go.
-    std::vector<Transform*> parents;
-    std::vector<Scene*> scenes;
+    std::vector<Transform*>& parents = scratch.parents;
+    std::vector<Scene*>& scenes = scratch.scenes;
+    parents.clear();
+    scenes.clear();
     for (GameObject* g : doomed) {
         Transform& t = g->GetTransform();
         if (Transform* p = t._parent) {
@@ -381,6 +394,7 @@ void Runtime::Step() {
     const auto frameStart = Clock::now();
     _time.BeginFrame(_clock->NextFrameSeconds());
     for (auto& s : _systems) s->PollInput();
+    _frameTimings.sceneLoad = _scenes->HasPending();
     _scenes->ProcessPending();
     RunStarts();
 

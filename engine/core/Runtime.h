@@ -32,6 +32,7 @@ struct FrameTimings {
     double physics = 0;
     double render = 0;
     double total = 0;
+    bool sceneLoad = false;  // a scene load or unload advanced in this frame
 };
 
 struct RuntimeOptions {
@@ -170,6 +171,16 @@ private:
     bool _quitRequested = false;
     bool _tornDown = false;
     bool _listsDirty = false;
+    // Scratch lists of the outermost teardown batch, kept between frames: a stage's teardown then
+    // allocates (and frees) no large block of its own. A batch started inside a hook uses its own.
+    struct TeardownScratch {
+        std::vector<GameObject*> doomed, subtree;
+        std::vector<Component*> doomedComponents;
+        std::vector<Transform*> parents;
+        std::vector<Scene*> scenes;
+    };
+    TeardownScratch _teardownScratch;
+    int _teardownDepth = 0;
 };
 
 }  // namespace Engine

@@ -7,25 +7,88 @@
 
 namespace Engine {
 
+void TransformObserver::Observe(Transform* transform) {
+    if (transform == _observed) return;
+    if (_observed) {
+        for (TransformObserver** link = &_observed->_observers; *link; link = &(*link)->_nextObserver)
+            if (*link == this) {
+                *link = _nextObserver;
+                break;
+            }
+        _nextObserver = nullptr;
+    }
+    _observed = transform;
+    if (transform) {
+        _nextObserver = transform->_observers;
+        transform->_observers = this;
+    }
+}
+
+Transform::~Transform() {
+    while (_observers) _observers->Observe(nullptr);
+}
+
+void Transform::Changed() {
+    // A transform already invalid has invalid descendants too (Refresh fills parents first), and its
+    // observers have been told since their last read.
+    if (!_worldValid) return;
+    _worldValid = false;
+    for (TransformObserver* o = _observers; o;) {
+        TransformObserver* next = o->_nextObserver;  // a hook may stop observing
+        o->TransformChanged();
+        o = next;
+    }
+    for (Transform* child : _children) child->Changed();
+}
+
+void Transform::NotifyObservers() const {
+    for (TransformObserver* o = _observers; o;) {
+        TransformObserver* next = o->_nextObserver;
+        o->TransformChanged();
+        o = next;
+    }
+}
+
+void Transform::Refresh() const {
+    // The same arithmetic as composing the values afresh, so a cached value equals a fresh one bit
+    // for bit.
+    if (_parent) {
+        _parent->Validate();
+        _worldPosition = _parent->TransformPoint(_localPosition);
+        _worldRotation = (_parent->_worldRotation * _localRotation).Normalized();
+        _lossyScale = Vector3::Scale(_parent->_lossyScale, _localScale);
+    } else {
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+        _lossyScale = _localScale;
+    }
+    _worldValid = true;
+}
+
 Vector3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    Validate();
+    return _worldPosition;
 }
 
 void Transform::SetPosition(Vector3 p) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    Changed();
 }
 
 Quaternion Transform::Rotation() const {
-    return _parent ? (_parent->Rotation() * _localRotation).Normalized() : _localRotation;
+    Validate();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(Quaternion q) {
     q = q.Normalized();
     _localRotation = _parent ? (_parent->Rotation().Inverse() * q).Normalized() : q;
+    Changed();
 }
 
 Vector3 Transform::LossyScale() const {
-    return _parent ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+    Validate();
+    return _lossyScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -77,6 +140,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float v, float s) { return s != 0 ? v / s : v; };
         _localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
+    Changed();
     self.GetRuntime().Reparented(self);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Position, rotation and scale with a parent/children hierarchy. World values are composed on demand.
+// Position, rotation and scale with a parent/children hierarchy. World values are composed on demand
+// and kept until the transform or one of its ancestors changes; observers hear of that change.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -7,16 +8,52 @@
 
 namespace Engine {
 
+class Transform;
+
+// Told when the world pose of the transform it watches may have changed (its own values, an
+// ancestor's, its parent) or when its object's layer changed. It is told once per change of the
+// cached pose: after a call, the next comes only once the watched transform's world pose was read
+// again, so an observer reads it when it handles the news. Hooks run inside the setter: they only
+// take note.
+class TransformObserver {
+public:
+    TransformObserver() = default;
+    TransformObserver(const TransformObserver&) = delete;
+    TransformObserver& operator=(const TransformObserver&) = delete;
+    virtual void TransformChanged() = 0;
+    // Starts or stops watching (null stops). A transform that goes stops its observers.
+    void Observe(Transform* transform);
+    Transform* Observed() const { return _observed; }
+
+protected:
+    ~TransformObserver() { Observe(nullptr); }
+
+private:
+    friend class Transform;
+    Transform* _observed = nullptr;
+    TransformObserver* _nextObserver = nullptr;
+};
+
 class Transform final : public Component {
 public:
+    ~Transform() override;
     std::string_view TypeName() const override { return "Transform"; }
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        _localPosition = p;
+        Changed();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion q) { _localRotation = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        _localRotation = q.Normalized();
+        Changed();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    void SetLocalScale(Vector3 s) {
+        _localScale = s;
+        Changed();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 p);
@@ -59,14 +96,35 @@ public:
     Transform* Root();
     bool IsChildOf(const Transform& other) const;
 
+    // Tells the observers of this transform (not of its children): the object's layer changed.
+    void NotifyObservers() const;
+    // Works the world values out now if they are not cached. An observer that handles news without
+    // reading the pose calls it, so that it is told of the next change.
+    void Validate() const {
+        if (!_worldValid) Refresh();
+    }
+
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class TransformObserver;
+    // The world pose of this transform and everything below it is no longer the cached one.
+    void Changed();
+    // Fills the cache (the parent's first, so that a valid transform never sits under an invalid one
+    // and an invalidation may stop at the first transform already invalid).
+    void Refresh() const;
+
     Vector3 _localPosition{};
     Quaternion _localRotation{};
     Vector3 _localScale = Vector3::One();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    // The world values as Position(), Rotation() and LossyScale() last worked them out.
+    mutable Vector3 _worldPosition{};
+    mutable Quaternion _worldRotation{};
+    mutable Vector3 _lossyScale = Vector3::One();
+    mutable bool _worldValid = false;
+    TransformObserver* _observers = nullptr;
 };
 
 }  // namespace Engine

@@ -50,9 +50,10 @@ namespace {
 
 // The transform's world values without a call for the common case of an object at the root; the
 // per-step checks read them for every body.
-Vector3 WorldPosition(const Transform& t) { return t.Parent() ? t.Position() : t.LocalPosition(); }
-Quaternion WorldRotation(const Transform& t) { return t.Parent() ? t.Rotation() : t.LocalRotation(); }
-Vector3 WorldScale(const Transform& t) { return t.Parent() ? t.LossyScale() : t.LocalScale(); }
+// Through the transform's cache, which a read also keeps its observers listening on.
+Vector3 WorldPosition(const Transform& t) { return t.Position(); }
+Quaternion WorldRotation(const Transform& t) { return t.Rotation(); }
+Vector3 WorldScale(const Transform& t) { return t.LossyScale(); }
 
 template <class T>
 void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& record) {
@@ -67,6 +68,35 @@ void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& record) {
 template <class T>
 void Erase(std::vector<T*>& list, T* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+// The changed lists: a record knows its slot, so leaving one costs nothing whatever its length.
+template <class T>
+void AddChanged(std::vector<T*>& list, T& record) {
+    if (record.changed) return;
+    record.changed = true;
+    record.changedSlot = list.size();
+    list.push_back(&record);
+}
+
+template <class T>
+void RemoveChanged(std::vector<T*>& list, T& record) {
+    if (!record.changed) return;
+    record.changed = false;
+    T* last = list.back();
+    list[record.changedSlot] = last;
+    last->changedSlot = record.changedSlot;
+    list.pop_back();
+}
+
+// Takes the changed records out in the order of `key` (their place in the impl's own lists), the
+// order in which a walk over every record would have met them, so that Box2D sees the same calls.
+template <class T, class Key>
+void TakeChanged(std::vector<T*>& list, std::vector<T*>& out, Key key) {
+    out.swap(list);
+    list.clear();
+    for (T* r : out) r->changed = false;
+    std::sort(out.begin(), out.end(), [&](const T* a, const T* b) { return key(*a) < key(*b); });
 }
 
 void FillPolygon(b2PolygonShape& shape, const ConvexPiece& piece) {
@@ -231,6 +261,28 @@ bool Physics2D::Impl::BodyArriving(const Transform& from) const {
     return false;
 }
 
+namespace PhysicsDetail {
+
+void BodyRecord::TransformChanged() {
+    if (impl->writingPose != this) AddChanged(impl->changedBodies, *this);
+}
+
+void ColliderRecord::TransformChanged() { AddChanged(impl->changedColliders, *this); }
+
+}  // namespace PhysicsDetail
+
+void Physics2D::Impl::MarkChanged(BodyRecord& r) { AddChanged(changedBodies, r); }
+
+void Physics2D::Impl::SetFrozen(BodyRecord& r, bool freezeX, bool freezeY) {
+    r.freezeX = freezeX;
+    r.freezeY = freezeY;
+    const bool frozen = freezeX || freezeY;
+    if (frozen == r.frozen) return;
+    r.frozen = frozen;
+    if (frozen) frozenBodies.push_back(&r);
+    else Erase(frozenBodies, &r);
+}
+
 Physics2D::Impl::BodyRecord& Physics2D::Impl::AddBody(Rigidbody2D& component) {
     auto owned = std::make_unique<BodyRecord>();
     BodyRecord& r = *owned;
@@ -271,10 +323,12 @@ Physics2D::Impl::BodyRecord& Physics2D::Impl::AddBody(Rigidbody2D& component) {
     r.seenLocalRotation = r.transform->LocalRotation();
     r.writtenPosition = def.position;
     r.writtenAngle = def.angle;
-    r.freezeX = HasAny(component._constraints, RigidbodyConstraints2D::FreezePositionX);
-    r.freezeY = HasAny(component._constraints, RigidbodyConstraints2D::FreezePositionY);
     bodies.push_back(std::move(owned));
     component._record = &r;
+    SetFrozen(r, HasAny(component._constraints, RigidbodyConstraints2D::FreezePositionX),
+              HasAny(component._constraints, RigidbodyConstraints2D::FreezePositionY));
+    r.Observe(r.transform);
+    MarkChanged(r);
 
     // Colliders below that belonged to an ancestor's body, or were static, now belong here.
     for (Collider2D* c : component.GetGameObject().GetComponentsInChildren<Collider2D>(true))
@@ -298,6 +352,9 @@ void Physics2D::Impl::RemoveBody(BodyRecord& r) {
     }
     r.colliders.clear();
     if (r.queued) Erase(moving, &r);
+    r.Observe(nullptr);
+    RemoveChanged(changedBodies, r);
+    SetFrozen(r, false, false);
     world.DestroyBody(r.body);
     r.component->_record = nullptr;
     SwapRemove(bodies, r);
@@ -365,6 +422,8 @@ void Physics2D::Impl::Watch(ColliderRecord& r, bool watch) {
     if (watch) {
         r.watchIndex = watched.size();
         watched.push_back(&r);
+        r.Observe(r.transform);
+        AddChanged(changedColliders, r);
         return;
     }
     ColliderRecord* last = watched.back();
@@ -372,6 +431,8 @@ void Physics2D::Impl::Watch(ColliderRecord& r, bool watch) {
     last->watchIndex = r.watchIndex;
     watched.pop_back();
     r.watchIndex = ColliderRecord::NotWatched;
+    r.Observe(nullptr);
+    RemoveChanged(changedColliders, r);
 }
 
 void Physics2D::Impl::RemoveCollider(ColliderRecord& r) {
@@ -415,7 +476,10 @@ void Physics2D::Impl::Rebuild(ColliderRecord& r) {
             ApplyMass(*r.attached);
         }
         r.attached = owner;
-        if (owner) owner->colliders.push_back(&r);
+        if (owner) {
+            owner->colliders.push_back(&r);
+            MarkChanged(*owner);  // its next step checks the body's object for the new collider too
+        }
     }
     Vector3 position = t.Position();
     Quaternion rotation = t.Rotation();
@@ -693,8 +757,14 @@ void Physics2D::Impl::Step(float dt) {
 }
 
 void Physics2D::Impl::SyncBodies() {
-    for (auto& owned : bodies) {
-        BodyRecord& r = *owned;
+    // Only bodies whose transform changed can have been moved by game code; frozen ones are held
+    // every step while awake. The rest are as the last step left them.
+    for (BodyRecord* r : frozenBodies)
+        if (r->body->IsAwake()) AddChanged(changedBodies, *r);
+    if (changedBodies.empty()) return;
+    TakeChanged(changedBodies, bodyScratch, [](const BodyRecord& r) { return r.index; });
+    for (BodyRecord* record : bodyScratch) {
+        BodyRecord& r = *record;
         Transform& t = *r.transform;
         const Vector3 p = WorldPosition(t);
         const Quaternion q = WorldRotation(t);
@@ -733,6 +803,7 @@ void Physics2D::Impl::SyncBodies() {
         if ((r.freezeX || r.freezeY) && r.body->IsAwake()) Queue(r);
         if (!r.colliders.empty()) CheckBodyObject(r);
     }
+    bodyScratch.clear();
 }
 
 void Physics2D::Impl::CheckBodyObject(BodyRecord& r) {
@@ -754,10 +825,13 @@ void Physics2D::Impl::CheckBodyObject(BodyRecord& r) {
 }
 
 void Physics2D::Impl::SyncColliders() {
-    for (ColliderRecord* watchedRecord : watched) {
-        ColliderRecord& r = *watchedRecord;
-        if (r.dirty) continue;
+    if (changedColliders.empty()) return;
+    TakeChanged(changedColliders, colliderScratch, [](const ColliderRecord& r) { return r.watchIndex; });
+    for (ColliderRecord* changedRecord : colliderScratch) {
+        ColliderRecord& r = *changedRecord;
         const Transform& t = *r.transform;
+        t.Validate();  // so that the next change is told again, whichever way this one ends
+        if (r.dirty) continue;
         if (const int layer = r.object->Layer(); layer != r.layer) {
             r.layer = layer;
             for (b2Fixture* f : r.fixtures) f->Refilter();
@@ -786,6 +860,7 @@ void Physics2D::Impl::SyncColliders() {
                 break;
             }
     }
+    colliderScratch.clear();
 }
 
 void Physics2D::Impl::PrepareMoves(float dt) {
@@ -881,9 +956,11 @@ void Physics2D::Impl::WritePose(BodyRecord& r) {
     const b2Vec2 p = b.GetPosition();
     const float a = b.GetAngle();
     Transform& t = *r.transform;
+    writingPose = &r;  // the objects below hear of it; the body itself already knows
     t.SetPosition({p.x, p.y, r.seenPosition.z});
     const Quaternion zq = ZRotation(a);
     t.SetRotation(r.tilted ? r.tilt * zq : zq);
+    writingPose = nullptr;
     r.writtenPosition = p;
     r.writtenAngle = a;
     r.seenPosition = WorldPosition(t);

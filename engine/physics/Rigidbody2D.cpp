@@ -112,8 +112,8 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 void Rigidbody2D::SetConstraints(RigidbodyConstraints2D constraints) {
     _constraints = static_cast<RigidbodyConstraints2D>(static_cast<int>(constraints) & 7);
     if (!_record) return;
-    _record->freezeX = HasAny(_constraints, RigidbodyConstraints2D::FreezePositionX);
-    _record->freezeY = HasAny(_constraints, RigidbodyConstraints2D::FreezePositionY);
+    _record->impl->SetFrozen(*_record, HasAny(_constraints, RigidbodyConstraints2D::FreezePositionX),
+                             HasAny(_constraints, RigidbodyConstraints2D::FreezePositionY));
     const bool freezeRotation = FreezeRotation();
     if (_record->body->IsFixedRotation() != freezeRotation) {
         _record->body->SetFixedRotation(freezeRotation);

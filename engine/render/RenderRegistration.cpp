@@ -99,9 +99,10 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
 }
 
 void RegisterRenderLoaders(Resources& resources) {
-    resources.RegisterLoader<Texture2D>({".png"}, [](const ResourceRequest& r) { return LoadTexturePng(r.file, &r.log); });
+    // Pictures decode when first drawn: a table that names many (the backgrounds) costs only the one used.
+    resources.RegisterLoader<Texture2D>({".png"}, [](const ResourceRequest& r) { return LoadTexturePngLazily(r.file, &r.log); });
     resources.RegisterLoader<Sprite>({".png"}, [](const ResourceRequest& r) -> std::shared_ptr<Sprite> {
-        auto texture = LoadTexturePng(r.file, &r.log);
+        auto texture = LoadTexturePngLazily(r.file, &r.log);
         return texture ? Sprite::Create(texture) : nullptr;
     });
     resources.RegisterLoader<Material>({".json"}, LoadMaterial);

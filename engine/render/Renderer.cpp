@@ -153,6 +153,7 @@ void Renderer::RenderFrame(bool present) {
     _backend->SetClip(nullptr);
     if (!screenDrawn) _backend->Clear(Color::Black());
     _sceneDrawn = _sceneDrawn || screenDrawn;
+    if (screenDrawn) ++_cameraFrames;
     MaskOutsidePlayArea();
 
     if (!_passes.empty()) {

@@ -60,6 +60,8 @@ public:
     // scene load between unloading the old scene and the new one's camera) is not drawn at all: the
     // screen keeps the last frame instead of flashing black.
     bool HasDrawnScene() const { return _sceneDrawn; }
+    // Frames in which a camera drew the screen (held frames and frames without a camera not counted).
+    std::uint64_t CameraFrameCount() const { return _cameraFrames; }
     std::uint64_t HeldFrameCount() const { return _heldFrames; }
 
     // The play area's width over its height (0: the whole screen). A screen wider than that shows
@@ -99,6 +101,7 @@ private:
     int _screenWidth = 540, _screenHeight = 960;
     std::size_t _lastDrawCount = 0;
     bool _sceneDrawn = false;
+    std::uint64_t _cameraFrames = 0;
     std::uint64_t _heldFrames = 0;
     float _playAspect = 0;
 };

@@ -44,8 +44,12 @@ public:
 
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
-    // Any texture, a RenderTexture included; shown when there is no sprite.
-    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+    // Any texture, a RenderTexture included; shown when there is no sprite. Without one set by code,
+    // the render texture the template names.
+    std::shared_ptr<Texture> GetTexture() const {
+        if (_texture) return _texture;
+        return _renderTexture;
+    }
     void SetTexture(std::shared_ptr<Texture> texture) {
         _texture = std::move(texture);
         _renderTexture.reset();
@@ -80,7 +84,7 @@ private:
     void DrawTurned(UiPainter& painter, const Quad& q, const Engine::Rect& rect, Color color, Vector2 axis);
 
     std::shared_ptr<Sprite> _sprite;
-    std::shared_ptr<RenderTexture> _renderTexture;  // from a template; mirrored into _texture
+    std::shared_ptr<RenderTexture> _renderTexture;  // from a template; SetTexture replaces it
     std::shared_ptr<Texture> _texture;
     ImageType _type = ImageType::Simple;
     FillMethod _fillMethod = FillMethod::Horizontal;

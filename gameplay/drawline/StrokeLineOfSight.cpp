@@ -25,7 +25,8 @@ StrokeLineOfSight::StrokeLineOfSight(Engine::Runtime& runtime, std::shared_ptr<I
     : _runtime(runtime), _rigidbodyHolder(std::move(rigidbodyHolder)) {}
 
 bool StrokeLineOfSight::Blocked(Engine::Vector2 origin, Engine::Vector2 direction, float distance) const {
-    auto* physics = _runtime.GetSystem<Engine::Physics2D>();
+    RefreshFrozenColliders();
+    Engine::Physics2D* physics = _physics;
     if (!physics) return false;
     if (physics->Raycast(origin, direction, distance, Engine::Physics2D::DefaultRaycastLayers)) return true;
     return BlockedByFrozenBody(origin, direction, distance);
@@ -36,8 +37,9 @@ void StrokeLineOfSight::RefreshFrozenColliders() const {
     if (frame == _frozenFrame) return;
     _frozenFrame = frame;
     _frozen.clear();
-    auto* physics = _runtime.GetSystem<Engine::Physics2D>();
-    const bool hitTriggers = physics && physics->QueriesHitTriggers();
+    // Looked up once a frame: a stroke asks for every point it gains.
+    _physics = _runtime.GetSystem<Engine::Physics2D>();
+    const bool hitTriggers = _physics && _physics->QueriesHitTriggers();
     for (const auto& ref : _rigidbodyHolder->Rigidbodies()) {
         Engine::Rigidbody2D* body = ref.Get();
         if (!body || body->Simulated() || !body->IsActiveAndEnabled()) continue;
@@ -54,8 +56,7 @@ void StrokeLineOfSight::RefreshFrozenColliders() const {
 bool StrokeLineOfSight::BlockedByFrozenBody(Engine::Vector2 origin, Engine::Vector2 direction, float distance) const {
     RefreshFrozenColliders();
     if (_frozen.empty()) return false;
-    auto* physics = _runtime.GetSystem<Engine::Physics2D>();
-    const bool startInside = physics && physics->QueriesStartInColliders();
+    const bool startInside = _physics && _physics->QueriesStartInColliders();
     const Engine::Vector2 end = origin + direction * distance;
     const Engine::Vector2 lo{std::min(origin.x, end.x), std::min(origin.y, end.y)};
     const Engine::Vector2 hi{std::max(origin.x, end.x), std::max(origin.y, end.y)};

@@ -13,6 +13,7 @@
 
 namespace Engine {
 class Collider2D;
+class Physics2D;
 class Runtime;
 }  // namespace Engine
 
@@ -39,6 +40,7 @@ private:
     std::shared_ptr<IRigidbodyHolder> _rigidbodyHolder;
     mutable std::vector<FrozenCollider> _frozen;
     mutable std::int64_t _frozenFrame = -1;
+    mutable Engine::Physics2D* _physics = nullptr;
 };
 
 }  // namespace VCT::Domain

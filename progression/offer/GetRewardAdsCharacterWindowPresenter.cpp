@@ -59,6 +59,7 @@ double GetRewardAdsCharacterWindowPresenter::Now() { return GetRuntime().GetTime
 
 void GetRewardAdsCharacterWindowPresenter::Show() {
     const bool special = _rewardAdsSkin->IsSpecialSkin();
+    _waitingForAd = false;
     SetActive(_watchRewardButton, true);
     SetActive(_goToResultButton, true);
     SetActive(_incitingWords, true);
@@ -84,6 +85,9 @@ void GetRewardAdsCharacterWindowPresenter::Hide() {
 }
 
 void GetRewardAdsCharacterWindowPresenter::WatchReward() {
+    // One ad at a time: a second show would take the first one's reward callbacks.
+    if (_waitingForAd) return;
+    _waitingForAd = true;
     CancelReveal();
     Engine::Ref<GetRewardAdsCharacterWindowPresenter> self(this);
     _rewardAdsSkin->WatchRewardOrElse(
@@ -98,6 +102,7 @@ void GetRewardAdsCharacterWindowPresenter::WatchReward() {
 void GetRewardAdsCharacterWindowPresenter::GoToResult() { _rewardAdsSkin->GoToResult(); }
 
 void GetRewardAdsCharacterWindowPresenter::OnRewardPaid() {
+    _waitingForAd = false;
     SetActive(_watchRewardButton, false);
     SetActive(_goToResultButton, false);
     SetActive(_incitingWords, false);
@@ -106,6 +111,7 @@ void GetRewardAdsCharacterWindowPresenter::OnRewardPaid() {
 }
 
 void GetRewardAdsCharacterWindowPresenter::OnRewardNotWatched() {
+    _waitingForAd = false;
     if (!_displaying || _noThanksRevealed) return;
     const double remaining = _revealAt - Now();
     if (remaining <= 0)

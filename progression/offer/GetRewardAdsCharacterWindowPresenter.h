@@ -5,7 +5,8 @@
 //
 // A press of watch holds the reveal back while the ad plays. When the skin was not paid after all (no
 // ad ready, or it failed or closed early) the reveal comes back at its 3 s mark, or at once when that
-// has passed, so the player always has a way on to the result.
+// has passed, so the player always has a way on to the result. Presses while an ad is under way are
+// ignored.
 #include <memory>
 #include <string_view>
 
@@ -98,6 +99,7 @@ private:
 
     bool _displaying = false;
     bool _noThanksRevealed = false;
+    bool _waitingForAd = false;  // from a press of watch until the ad's outcome
     double _revealAt = 0;  // scaled game time of the no-thanks reveal of the offer shown
     std::unique_ptr<Engine::Tasks::CancellationTokenSource> _cancellationTokenSource;
     Engine::Ref<Engine::Text> _noThanksText;

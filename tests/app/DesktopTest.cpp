@@ -94,13 +94,15 @@ TEST(Executable, TheFirstScreenshotShowsTheSceneAndFrameTimesAreWritten) {
     std::ifstream in(stats);
     std::string header, line;
     std::getline(in, header);
-    EXPECT_EQ(header, "frame,update_ms,physics_ms,render_ms,total_ms");
-    int lines = 0;
+    EXPECT_EQ(header, "frame,update_ms,physics_ms,render_ms,total_ms,scene_load");
+    int lines = 0, loading = 0;
     while (std::getline(in, line)) {
         ++lines;
-        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 4) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 5) << line;
+        loading += line.ends_with(",1");
     }
     EXPECT_GE(lines, 2) << "the frames until the scene drew are counted too";
+    EXPECT_GE(loading, 2) << "the launcher's and Root's loads at least";
 }
 
 }  // namespace

@@ -23,7 +23,10 @@
 #include "engine/data/Template.h"
 #include "engine/platform/LaunchLink.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/platform/Presentation.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/ColorUtil.h"
+#include "engine/render/Renderer.h"
 #include "engine/social/SocialSdk.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/ui/Text.h"
@@ -46,10 +49,12 @@ using Reply = TestSupport::LoopbackHttpServer::Reply;
 constexpr std::string_view TrackingPath = "/apps/tracking/";
 
 struct Launch {
-    explicit Launch(std::string link = {}) : game([&] {
+    // drawn: frames are drawn offscreen (as for a screenshot), so that what is shown can be read.
+    explicit Launch(std::string link = {}, bool drawn = false) : game([&] {
         App::CommandLine cl;
         cl.headless = true;
         cl.dataDir = data.Path().string();
+        if (drawn) cl.screenshot = (data / "unused.png").string();
         if (!link.empty()) cl.launchLink = link;
         cl.consentHost = server.Host();
         return cl;
@@ -159,6 +164,35 @@ TEST(Launcher, AnAdSdkThatNeverAnswersIsGivenUpOnAndRootStillLoads) {
     EXPECT_FALSE(launch.game.AdNetwork().IsInitialized());
     EXPECT_TRUE(launch.Rt().GetLog().Contains("the ad SDK did not initialise within 1 s"));
     EXPECT_EQ(launch.server.Requests().size(), 1u);
+}
+
+// The launcher draws its splash on its first frames, long before the SDKs are up, and the screen
+// keeps it (rather than going black) while "Root" loads and until the game's own camera draws.
+TEST(Launcher, TheSplashIsOnScreenWhileTheSdksStartAndStaysUntilTheGameDraws) {
+    Launch launch({}, true);
+    launch.server.Route(std::string(TrackingPath), Reply{200, R"({"message": ""})"});
+    launch.game.Start("Launcher");
+    bool rootLoaded = false;
+    launch.Rt().Scenes().RegisterScene("Root", [&](Engine::Scene&) { return rootLoaded = true; });
+    Engine::Renderer& renderer = launch.game.Presentation().GetRenderer();
+    ASSERT_TRUE(launch.RunUntil([&] { return renderer.HasDrawnScene(); }));
+    EXPECT_LE(launch.Rt().GetTime().FrameCount(), 4);
+    EXPECT_FALSE(launch.game.AdNetwork().IsInitialized());
+    EXPECT_FALSE(rootLoaded);
+    auto splashColours = [&] {
+        const int w = renderer.ScreenWidth(), h = renderer.ScreenHeight();
+        return std::pair{Engine::ToColor32(renderer.ReadPixel(w / 2, h - 10)), Engine::ToColor32(renderer.ReadPixel(w / 2, 10))};
+    };
+    const auto [sky, ground] = splashColours();
+    EXPECT_EQ(sky, (Engine::Color32{0xcc, 0xe8, 0xfa, 255}));
+    EXPECT_EQ(ground, (Engine::Color32{0xa0, 0x70, 0x4c, 255}));
+    ASSERT_TRUE(launch.RunUntil([&] { return rootLoaded; }));
+    launch.Rt().RunFrames(2);  // the launcher scene goes
+    ASSERT_EQ(launch.Rt().Scenes().GetSceneByName("Launcher"), nullptr);
+    const std::uint64_t held = renderer.HeldFrameCount();
+    launch.Rt().RunFrames(3);
+    EXPECT_EQ(renderer.HeldFrameCount(), held + 3) << "no camera in this Root: the splash is kept";
+    EXPECT_EQ(splashColours(), std::pair(sky, ground));
 }
 
 TEST(Launcher, ResumingWithANewLinkChangesTheStoredChoiceButNotTheRunningSdks) {

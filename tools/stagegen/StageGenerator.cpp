@@ -415,13 +415,14 @@ void Builder::Layout(Json& out, std::vector<std::pair<float, float>>& busy) {
     double pick = _rng.Unit() * total;
     StageGen::Layout layout = Layout::StandingRain;
     for (auto& [l, w] : weights) {
-        if (_options.layout) break;
         pick -= std::max(0.0, w);
         if (pick < 0) {
             layout = l;
             break;
         }
     }
+    // A challenge is a shelter against several hazards at once, or enemies from both sides.
+    if (challenge) layout = _rng.Chance(0.7) ? Layout::Shelter : Layout::Enemies;
     if (_options.layout) layout = *_options.layout;
     _features.layout = layout;
     _summary = LayoutName(layout);
@@ -441,7 +442,7 @@ void Builder::Layout(Json& out, std::vector<std::pair<float, float>>& busy) {
             const double cx = _rng.Between(-1.0f, 1.0f);
             out.push_back(Character(cx));
             const double y = _rng.Between(2.0f, 2.9f);
-            out.push_back(Cloud("RainCloud", side * 1.9, y, -side * 1.9, _rng.Between(3.0f, 4.5f), _rng.Between(0.2f, 0.35f)));
+            out.push_back(Cloud("RainCloud", side * 2.2, y, -side * 2.2, _rng.Between(3.0f, 4.5f), _rng.Between(0.2f, 0.35f)));
             busy.push_back({static_cast<float>(cx - 0.9), static_cast<float>(cx + 0.9)});
             _features.hazardSide = side;
             break;
@@ -561,12 +562,15 @@ void Builder::Layout(Json& out, std::vector<std::pair<float, float>>& busy) {
                 }
                 _features.hazardSide = side;
             }
+            // A challenge leaves room for a tight box only: the floor beside the character is closed
+            // to strokes on the side away from the hazards.
+            if (challenge && !cannon) out.push_back(NoDraw(cx - side * 1.1, -1.75, 0.7, 1.5));
             const double x = cx + _rng.Between(-0.2f, 0.2f);
             if (_rng.Chance(0.6) || challenge) {
                 out.push_back(Cloud("RainCloud", x, _rng.Between(1.4f, 2.6f), x, 3.0, _rng.Between(0.3f, 0.5f)));
                 _summary += " rain";
             } else {
-                out.push_back(Cloud("RainCloud", side * 1.9, _rng.Between(2.2f, 2.9f), -side * 1.9, _rng.Between(3.0f, 4.0f), 0.25));
+                out.push_back(Cloud("RainCloud", side * 2.2, _rng.Between(2.2f, 2.9f), -side * 2.2, _rng.Between(3.0f, 4.0f), 0.25));
                 _summary += " passing rain";
             }
             busy.push_back({-3.2f, 3.2f});

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -35,7 +36,14 @@ static_assert(MaxPieceVertices == b2_maxPolygonVertices, "pieces must fit a phys
 struct ColliderRecord;
 struct PairState;
 
-struct BodyRecord {
+// Bodies and the colliders checked on their own watch their transforms: a step looks only at the
+// ones whose pose, parent, scale or layer changed since it last looked.
+struct BodyRecord final : TransformObserver {
+    void TransformChanged() override;
+    bool changed = false;  // in the impl's changedBodies, at changedSlot
+    std::size_t changedSlot = 0;
+    bool frozen = false;   // in the impl's frozenBodies (position constraints, held every step)
+
     Physics2D::Impl* impl = nullptr;
     Rigidbody2D* component = nullptr;
     GameObject* object = nullptr;
@@ -79,7 +87,11 @@ struct BodyRecord {
     bool queued = false;
 };
 
-struct ColliderRecord {
+struct ColliderRecord final : TransformObserver {
+    void TransformChanged() override;
+    bool changed = false;  // in the impl's changedColliders, at changedSlot
+    std::size_t changedSlot = 0;
+
     Physics2D::Impl* impl = nullptr;
     Collider2D* component = nullptr;
     GameObject* object = nullptr;
@@ -182,6 +194,14 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter, b2Destruction
     std::vector<ColliderRecord*> dirtyColliders;
     std::vector<ColliderRecord*> watched;
     std::vector<BodyRecord*> moving;  // bodies with work before and after this step
+    // Told by their transforms since the last step (unordered; a step takes them in store order).
+    std::vector<BodyRecord*> changedBodies;
+    std::vector<ColliderRecord*> changedColliders;
+    std::vector<BodyRecord*> frozenBodies;
+    std::vector<BodyRecord*> bodyScratch;
+    std::vector<ColliderRecord*> colliderScratch;
+    // The body whose pose the step is writing to its transform: that change is the step's own.
+    const BodyRecord* writingPose = nullptr;
     bool jointsPending = false;
 
     // Contacts.
@@ -212,6 +232,8 @@ struct Physics2D::Impl final : b2ContactListener, b2ContactFilter, b2Destruction
     void RebuildJoint(JointRecord& record);
     void ApplyMass(BodyRecord& record);
     void Queue(BodyRecord& record);
+    void MarkChanged(BodyRecord& record);
+    void SetFrozen(BodyRecord& record, bool freezeX, bool freezeY);
     // Changes the body in a way Box2D answers by dropping and remaking its contacts; the pairs that
     // touch again in the next step carry on without an Exit and a second Enter.
     template <class Fn>

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -108,6 +111,83 @@ TEST_F(TransformTest, FindWalksAPathOfChildNames) {
     EXPECT_EQ(parent.GetTransform().Find("child/leaf"), &grandChild.GetTransform());
     EXPECT_EQ(parent.GetTransform().Find("child/none"), nullptr);
     EXPECT_EQ(parent.GetTransform().Find(""), nullptr);
+}
+
+// The cached world values and the observers of a transform: whatever changes above or at a
+// transform, its cached pose is the freshly composed one and its observer hears of it, once per
+// read of the pose.
+struct CountingObserver final : TransformObserver {
+    void TransformChanged() override { ++told; }
+    int told = 0;
+};
+
+TEST_F(TransformTest, EveryChangeAboveReachesTheCachedPoseAndTheObserverOncePerRead) {
+    GameObject& top = rt.CreateGameObject("top");
+    Transform& a = top.GetTransform();
+    Transform& b = parent.GetTransform();
+    Transform& c = child.GetTransform();
+    GameObject& elsewhere = rt.CreateGameObject("elsewhere");
+    elsewhere.GetTransform().SetPosition({-3, 7, 1});
+    b.SetParent(&a, false);
+    c.SetParent(&b, false);
+    a.SetPosition({1, 2, 0});
+    b.SetLocalPosition({0.5f, -1, 0});
+    c.SetLocalPosition({2, 0.25f, 0});
+    CountingObserver observer;
+    observer.Observe(&c);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"own local position", [&] { c.SetLocalPosition({3, 1, 0}); }},
+        {"own world rotation", [&] { c.SetEulerAngles({0, 0, 30}); }},
+        {"own scale", [&] { c.SetLocalScale({2, 1, 1}); }},
+        {"parent's position", [&] { b.SetPosition({4, 4, 0}); }},
+        {"parent's rotation", [&] { b.SetLocalEulerAngles({0, 0, -45}); }},
+        {"grandparent's scale", [&] { a.SetLocalScale({0.5f, 3, 1}); }},
+        {"grandparent's rotation", [&] { a.Rotate({0, 0, 10}); }},
+        {"a new parent, world pose kept", [&] { c.SetParent(&elsewhere.GetTransform()); }},
+        {"a new parent, local pose kept", [&] { c.SetParent(&b, false); }},
+        {"its parent's new parent", [&] { b.SetParent(&elsewhere.GetTransform(), false); }},
+        {"no parent at all", [&] { c.SetParent(nullptr); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        c.Validate();
+        const int before = observer.told;
+        change.apply();
+        change.apply();  // unread in between: no second word
+        EXPECT_EQ(observer.told, before + 1);
+        const Transform* p = c.Parent();
+        const Vector3 fresh = p ? p->TransformPoint(c.LocalPosition()) : c.LocalPosition();
+        EXPECT_EQ(c.Position(), fresh);
+        if (p) {
+            EXPECT_TRUE(c.Rotation() == (p->Rotation() * c.LocalRotation()).Normalized());
+            EXPECT_EQ(c.LossyScale(), Vector3::Scale(p->LossyScale(), c.LocalScale()));
+        }
+    }
+    // A layer is no pose, but the physics filters by it.
+    const int before = observer.told;
+    child.SetLayer(5);
+    child.SetLayer(5);
+    EXPECT_EQ(observer.told, before + 1);
+    // A sibling's change is not this transform's.
+    c.Validate();
+    rt.CreateGameObject("sibling").GetTransform().SetParent(&elsewhere.GetTransform());
+    elsewhere.GetTransform().Find("sibling")->SetLocalPosition({9, 9, 9});
+    EXPECT_EQ(observer.told, before + 1);
+    observer.Observe(nullptr);
+    c.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(observer.told, before + 1);
+}
+
+TEST_F(TransformTest, AnObserverOfADestroyedTransformIsLetGo) {
+    CountingObserver observer;
+    observer.Observe(&child.GetTransform());
+    rt.Destroy(child);
+    rt.Step();
+    EXPECT_EQ(observer.Observed(), nullptr);
 }
 
 }  // namespace

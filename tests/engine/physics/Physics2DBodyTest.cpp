@@ -434,3 +434,84 @@ TEST_F(PhysicsWorldTest, AManyPieceColliderLeavesItsBodyWithoutDisturbingTheRest
 }
 
 }  // namespace
+
+// The step looks only at what game code changed since the last one: every way of moving a body's
+// or a static collider's object, directly or through any ancestor, at rest or not, and a layer
+// change, must still reach the world. Each change is made once the world has settled asleep, and
+// twice in a row without anyone reading the poses in between.
+TEST_F(PhysicsWorldTest, EveryChangeFromGameCodeReachesTheWorldAfterAQuietStretch) {
+    GameObject& holder = Object("Holder", {0, 0});
+    GameObject& mount = Object("Mount", {0, 0});
+    mount.GetTransform().SetParent(&holder.GetTransform(), false);
+    GameObject& crate = Box("Crate", {0, 0}, {0.5f, 0.5f});
+    crate.GetTransform().SetParent(&mount.GetTransform(), false);
+    crate.GetTransform().SetLocalPosition({1, 0, 0});
+    Body(crate).SetGravityScale(0);
+    GameObject& handle = Object("Handle", {0, 0});
+    handle.GetTransform().SetParent(&crate.GetTransform(), false);
+    handle.GetTransform().SetLocalPosition({0, 0.4f, 0});
+    auto& handleCollider = handle.AddComponent<CircleCollider2D>();
+    handleCollider.SetRadius(0.1f);
+    GameObject& wall = Box("Wall", {0, 0}, {0.4f, 0.4f}, std::nullopt);
+    wall.GetTransform().SetParent(&holder.GetTransform(), false);
+    wall.GetTransform().SetLocalPosition({-2, 0, 0});
+    auto& wallCollider = *wall.GetComponent<BoxCollider2D>();
+    struct Row {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Row> rows = {
+        {"the holder moves", [&] { holder.GetTransform().SetPosition({3, 2, 0}); }},
+        {"the mount turns", [&] { mount.GetTransform().SetLocalEulerAngles({0, 0, 90}); }},
+        {"the holder grows", [&] { holder.GetTransform().SetLocalScale({2, 2, 1}); }},
+        {"the crate itself is put back", [&] { crate.GetTransform().SetLocalPosition({0.5f, 0, 0}); }},
+        {"the mount moves under a moved holder", [&] { mount.GetTransform().SetLocalPosition({0, -1, 0}); }},
+        {"the wall leaves the holder", [&] { wall.GetTransform().SetParent(nullptr); }},
+        {"the holder moves again", [&] { holder.GetTransform().Translate({-1, 0, 0}); }},
+        {"the wall, a root now, moves", [&] { wall.GetTransform().Translate({0.5f, 0.25f, 0}); }},
+        {"the crate turns on its own", [&] { crate.GetTransform().Rotate({0, 0, 20}); }},
+        {"the handle slides along the crate",
+         [&] { handle.GetTransform().SetLocalPosition(handle.GetTransform().LocalPosition() + Vector3{0.15f, 0, 0}); }},
+        {"the crate turns, a step, then its handle slides",
+         [&] {
+             crate.GetTransform().Rotate({0, 0, 10});
+             Steps(1);
+             handle.GetTransform().SetLocalPosition(handle.GetTransform().LocalPosition() + Vector3{-0.1f, 0, 0});
+         }},
+        {"the holder moves once more", [&] { holder.GetTransform().Translate({0, 0.5f, 0}); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        Steps(80);  // long enough for the crate to sleep
+        ASSERT_FALSE(Body(crate).IsAwake());
+        row.apply();
+        Steps(1);
+        row.apply();
+        Steps(1);
+        const Vector2 cratePlace = crate.GetTransform().Position().XY(), wallPlace = wall.GetTransform().Position().XY();
+        EXPECT_NEAR(Body(crate).Position().x, cratePlace.x, 1e-4f);
+        EXPECT_NEAR(Body(crate).Position().y, cratePlace.y, 1e-4f);
+        EXPECT_NEAR(std::remainder(Body(crate).Rotation() - crate.GetTransform().EulerAngles().z, 360.0f), 0, 1e-2f);
+        EXPECT_TRUE(crate.GetComponent<BoxCollider2D>()->OverlapPoint(cratePlace));
+        const Vector2 handlePlace = handle.GetTransform().Position().XY();
+        const float radius = 0.1f * handle.GetTransform().LossyScale().x;
+        EXPECT_TRUE(handleCollider.OverlapPoint(handlePlace + Vector2{radius * 0.8f, 0}));
+        EXPECT_FALSE(handleCollider.OverlapPoint(handlePlace + Vector2{radius * 1.3f, 0}));
+        EXPECT_TRUE(wallCollider.OverlapPoint(wallPlace));
+        // The wall's box follows the holder's scale while it is the holder's child.
+        const float half = 0.2f * wall.GetTransform().LossyScale().x;
+        EXPECT_TRUE(wallCollider.OverlapPoint(wallPlace + Vector2{half * 0.9f, 0}));
+        EXPECT_FALSE(wallCollider.OverlapPoint(wallPlace + Vector2{half * 1.2f, 0}));
+    }
+    // A layer change alone is no move, but contacts filter by it: a box resting on the wall falls
+    // through once the wall is on a layer that the box's layer ignores.
+    const Vector2 top = wall.GetTransform().Position().XY() + Vector2{0, 0.2f * wall.GetTransform().LossyScale().y + 0.1f};
+    GameObject& box = Box("Box", top, {0.2f, 0.2f});
+    Steps(100);
+    ASSERT_NEAR(Pos(box).y, top.y, 0.05f);
+    physics.IgnoreLayerCollision(9, 0);
+    wall.SetLayer(9);
+    Body(box).WakeUp();  // Box2D lets a sleeping body float on a contact that no longer counts
+    Steps(30);
+    EXPECT_LT(Pos(box).y, top.y - 0.5f);
+}

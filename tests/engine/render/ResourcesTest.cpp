@@ -2,7 +2,9 @@
 
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -77,6 +79,45 @@ TEST_F(RenderLoaders, PngLoadsAsTextureAndAsWholeSprite) {
     EXPECT_EQ(sprite->GetRect(), Rect(0, 0, 3, 2));
     EXPECT_EQ(sprite->Pivot(), Vector2(0.5f, 0.5f));
     EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), 100);
+}
+
+// A picture is decoded when its pixels are first wanted, not when it is loaded: a table that names
+// every background costs only the one drawn. Its size is known at once, and what is decoded is what
+// an eager load reads; a file damaged past its header reads as transparent instead of failing later.
+TEST_F(RenderLoaders, PicturesDecodeOnFirstUseAndReadAsAnEagerLoadWould) {
+    auto sprite = resources.Load<Sprite>("Textures/tile");
+    ASSERT_TRUE(sprite);
+    auto texture = std::dynamic_pointer_cast<Texture2D>(sprite->GetTexture());
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(texture->Decoded());
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_EQ(sprite->WorldSize(), Vector2(0.03f, 0.02f));
+    auto eager = LoadTexturePng(root / "Textures/tile.png", &log);
+    ASSERT_TRUE(eager);
+    EXPECT_TRUE(std::equal(texture->Pixels().begin(), texture->Pixels().end(), eager->Pixels().begin(), eager->Pixels().end()));
+    EXPECT_TRUE(texture->Decoded());
+
+    // Writing every pixel needs no decoding; neither does a fill.
+    Texture2D(5, 4, Color::White()).SavePng(root / "Textures/wide.png", &log);
+    auto replaced = resources.Load<Texture2D>("Textures/wide");
+    replaced->Fill(Color{0, 1, 0, 1});
+    EXPECT_EQ(replaced->GetPixel32(4, 3), (Color32{0, 255, 0, 255}));
+
+    // A header followed by nothing: the size is believed, the pixels cannot be had.
+    const std::string png = [&] {
+        std::ifstream in(root / "Textures/tile.png", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    Write("Textures/cut.png", png.substr(0, 40));
+    auto cut = resources.Load<Texture2D>("Textures/cut");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->GetPixel32(1, 1), Color32{});
+    EXPECT_EQ(cut->Pixels().size(), 6u);
+    // No PNG header at all: read at once, refused at once with a line.
+    Write("Textures/text.png", "not a picture");
+    EXPECT_EQ(resources.Load<Texture2D>("Textures/text"), nullptr);
+    EXPECT_TRUE(log.Contains("Texture2D: cannot read"));
 }
 
 TEST_F(RenderLoaders, MaterialJsonWithPropertiesAndTexture) {

@@ -8,6 +8,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/data/Instantiate.h"
+#include "engine/data/Template.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -191,6 +194,37 @@ TEST(TowelPresenter, BonesFollowTheirControlPointsAndTurnAgainstTheirRoll) {
         EXPECT_TRUE(SameRotation(bone.LocalRotation(), Quaternion::Euler(-roll, 0, 0))) << i;
     }
     EXPECT_EQ(world.rt.GetLog().Count("3 control points but only 2 bones"), 1);
+}
+
+// The shipped pieces that carry the cosmetic animations: the stage decor and the angel's wings. Each
+// moves by itself, loads without a word in the log, and holds no body or collider, so it never
+// touches play.
+TEST(ShippedCosmetics, MoveByThemselvesAndHoldNothingThatPlays) {
+    struct Case {
+        const char* path;
+        const char* moving;  // the object whose pose must change
+    };
+    for (const Case& c : {Case{"Prefabs/Decor/Butterfly", "Flight/LeftWing"}, Case{"Prefabs/Decor/LadyBug", "RightWing"},
+                          Case{"Prefabs/Decor/Towel", "Cloth/B2"}, Case{"Prefabs/Decor/Virus", "Spikes/Knob3"},
+                          Case{"CharacterSkins/Angel", "spine/WingL"}}) {
+        SCOPED_TRACE(c.path);
+        CharacterWorld world("");
+        auto source = world.resources.Load<Engine::Template>(c.path);
+        ASSERT_TRUE(source);
+        Engine::GameObject* piece = Engine::Instantiate(world.rt, *source);
+        ASSERT_TRUE(piece);
+        Engine::Transform* moving = piece->GetTransform().Find(c.moving);
+        ASSERT_TRUE(moving);
+        world.rt.Step();
+        const Vector3 position = moving->Position();
+        const Quaternion rotation = moving->Rotation();
+        world.RunSeconds(0.23);
+        const bool moved = (moving->Position() - position).Magnitude() > 1e-3f || Quaternion::Angle(moving->Rotation(), rotation) > 1;
+        EXPECT_TRUE(moved);
+        EXPECT_TRUE(piece->GetComponentsInChildren<Engine::Collider2D>(true).empty());
+        EXPECT_TRUE(piece->GetComponentsInChildren<Engine::Rigidbody2D>(true).empty());
+        EXPECT_EQ(world.Problems(), "");
+    }
 }
 
 }  // namespace

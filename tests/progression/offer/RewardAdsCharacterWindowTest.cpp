@@ -243,7 +243,10 @@ TEST_F(OfferWindowTest, AnAdNotWatchedStillRevealsNoThanksAtItsMarkOrAtOnceWhenI
         Offer();
         auto at = [&](double seconds) { RunSeconds(seconds - (rt.GetTime().TimeSeconds() - shownAt)); };
         at(1.0);
+        const int watches = offer.watches;
         Tap("Background/WatchButton");
+        Tap("Background/WatchButton");
+        EXPECT_EQ(offer.watches, watches + 1) << "one ad at a time";
         ASSERT_TRUE(offer.notWatched);
         at(c.reportedAt);
         EXPECT_FALSE(presenter->NoThanksRevealed());
@@ -258,7 +261,10 @@ TEST_F(OfferWindowTest, AnAdNotWatchedStillRevealsNoThanksAtItsMarkOrAtOnceWhenI
         const int before = offer.goToResult;
         Tap("Background/NoThanksButton");
         EXPECT_EQ(offer.goToResult, before + 1) << "the way on is open";
-        EXPECT_TRUE(Active("Background/WatchButton")) << "and watch can be tried again";
+        EXPECT_TRUE(Active("Background/WatchButton"));
+        Tap("Background/WatchButton");
+        EXPECT_EQ(offer.watches, watches + 2) << "and watch can be tried again";
+        offer.notWatched();
     }
 }
 
