@@ -23,12 +23,13 @@ std::string Usage() {
     return "usage: vellumcrest [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
            "                   [--assets DIR] [--size WxH] [--scene NAME] [--frame-stats FILE.csv]\n"
            "                   [--from-notification] [--consent-host HOST[:PORT]]\n"
-           "                   [--screenshots FROM-TO DIR]\n"
+           "                   [--screenshots FROM-TO DIR [--stage-folder Stages|ChallengeStages|SpecialStages]]\n"
            "                   [vellumcrest://open?optout=1]\n";
 }
 
 ParseResult ParseCommandLine(std::span<const std::string_view> args) {
     CommandLine cl;
+    std::optional<std::string_view> stageFolder;
     auto fail = [](std::string e) { return ParseResult{std::nullopt, std::move(e)}; };
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view a = args[i];
@@ -72,6 +73,10 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
             if (!from || !to || !folder || folder->empty()) return fail("--screenshots needs FROM-TO and a folder, e.g. 3-5 shots");
             cl.screenshots = CommandLine::ScreenshotRun{*from, *to, std::string(*folder)};
             cl.headless = true;
+        } else if (a == "--stage-folder") {
+            stageFolder = value();
+            if (!stageFolder || (*stageFolder != "Stages" && *stageFolder != "ChallengeStages" && *stageFolder != "SpecialStages"))
+                return fail("--stage-folder needs Stages, ChallengeStages or SpecialStages");
         } else if (a == "--consent-host") {
             auto v = value();
             if (!v || v->empty()) return fail("--consent-host needs a host name, e.g. 127.0.0.1:8080");
@@ -94,6 +99,10 @@ ParseResult ParseCommandLine(std::span<const std::string_view> args) {
         } else {
             return fail("unknown option: " + std::string(a));
         }
+    }
+    if (stageFolder) {
+        if (!cl.screenshots) return fail("--stage-folder goes with --screenshots");
+        cl.screenshots->stageFolder = std::string(*stageFolder);
     }
     if (cl.screenshot && !cl.frames) cl.frames = 1;
     return {cl, {}};

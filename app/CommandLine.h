@@ -15,13 +15,14 @@ struct CommandLine {
     std::optional<std::string> launchLink; // a vellumcrest:// link
     std::optional<std::string> assets;     // the resource folder
     std::optional<std::string> scene;      // open this scene file instead of the game
-    std::optional<std::string> consentHost;
+    std::optional<std::string> consentHost;  // ask this consent server (host[:port]) instead
     // Developer builds: a screenshot of every stage from..to into the folder, then exit.
     struct ScreenshotRun {
         int from = 0, to = 0;
         std::string folder;
+        std::string stageFolder = "Stages";  // --stage-folder: Stages, ChallengeStages or SpecialStages
     };
-    std::optional<ScreenshotRun> screenshots;  // ask this consent server (host[:port]) instead
+    std::optional<ScreenshotRun> screenshots;
     std::optional<std::string> frameStats; // write each frame's times here (CSV)
     bool fromNotification = false;         // launched by tapping the comeback notification
     int width = 540;

@@ -1,5 +1,6 @@
 #include "app/DeveloperTools.h"
 
+#include <filesystem>
 #include <memory>
 #include <system_error>
 
@@ -13,6 +14,7 @@
 #include "engine/tasks/Tasks.h"
 #include "frame/devtools/AutoScreenShotTaker.h"
 #include "frame/devtools/DebugWindowUiPresenter.h"
+#include "frame/state/GameSettings.h"
 
 namespace App {
 
@@ -56,8 +58,16 @@ void PlaceDeveloperTools(Game& game) {
     rt.Scheduler().Run(PlaceOpenerWhenRootLoads(&rt));
 }
 
-int RunScreenshots(Game& game, int from, int to, const std::filesystem::path& folder) {
+int RunScreenshots(Game& game, const CommandLine::ScreenshotRun& run) {
     Engine::Runtime& rt = game.Runtime();
+    const int from = run.from, to = run.to;
+    const std::filesystem::path folder = run.folder;
+    // The same switches the challenge and VIP menus set before they load a stage of their folder. The
+    // first game scene, opened by the launch before the first screenshot, shows the first stage of
+    // the range too: the player's own stage number may not exist in that folder.
+    Core::GameSettings::LoadChallengeStage = run.stageFolder == "ChallengeStages";
+    Core::GameSettings::LoadVipStage = run.stageFolder == "SpecialStages";
+    Core::GameSettings::StageIndex = from;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     Engine::GameObject* object = Engine::Instantiate(rt, ScreenShotTakerTemplate);

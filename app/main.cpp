@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     if (!game.Start(parsed.options->scene.value_or(App::Game::LauncherScene))) return 1;
 #if VC_DEV_TOOLS
     if (!parsed.options->scene) App::PlaceDeveloperTools(game);
-    if (const auto& run = parsed.options->screenshots) return App::RunScreenshots(game, run->from, run->to, run->folder);
+    if (const auto& run = parsed.options->screenshots) return App::RunScreenshots(game, *run);
 #else
     if (parsed.options->screenshots) {
         std::fprintf(stderr, "vellumcrest: --screenshots needs a developer build (cmake --preset dev)\n");

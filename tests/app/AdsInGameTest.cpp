@@ -15,16 +15,18 @@
 #include "engine/platform/Presentation.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/StageAnswers.h"
 
 namespace {
 
 using Testing::GameHarness;
 using VCT::Definition::VellumcrestGamePhase;
 
+// The answers of the first three stages a fresh player meets.
 const std::vector<std::vector<Engine::Vector2>> Answers = {
-    {{-0.75f, -2.45f}, {-0.75f, -1.2f}, {0.75f, -1.2f}, {0.75f, -2.45f}},
-    {{-0.9f, -0.98f}, {0.9f, -0.98f}},
-    {{0.9f, -2.45f}, {0.9f, -1.2f}, {1.95f, -1.2f}, {1.95f, -2.45f}},
+    Testing::TutorialStageAnswers()[0].goodStrokes.front(),
+    Testing::TutorialStageAnswers()[1].goodStrokes.front(),
+    Testing::TutorialStageAnswers()[2].goodStrokes.front(),
 };
 
 TEST(AdsInGame, TheThirdNextStageShowsAnInterstitialWhoseEndLoadsTheNextStage) {

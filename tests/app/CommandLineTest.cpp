@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 
@@ -37,10 +38,32 @@ TEST(CommandLine, AScreenshotWithoutFramesTakesTheFirstFrame) {
     EXPECT_EQ(r.options->frames, 1);
 }
 
+TEST(CommandLine, ScreenshotsOfARangeReadTheirStageFolder) {
+    struct Case {
+        std::vector<std::string_view> args;
+        int from, to;
+        const char* stageFolder;
+    };
+    for (const Case& c : std::vector<Case>{{{"--screenshots", "3-5", "shots"}, 3, 5, "Stages"},
+                                           {{"--screenshots", "1-20", "shots", "--stage-folder", "ChallengeStages"}, 1, 20, "ChallengeStages"},
+                                           {{"--stage-folder", "SpecialStages", "--screenshots", "7-7", "shots"}, 7, 7, "SpecialStages"}}) {
+        auto r = App::ParseCommandLine(c.args);
+        ASSERT_TRUE(r.options) << r.error;
+        ASSERT_TRUE(r.options->screenshots);
+        EXPECT_EQ(r.options->screenshots->from, c.from);
+        EXPECT_EQ(r.options->screenshots->to, c.to);
+        EXPECT_EQ(r.options->screenshots->folder, "shots");
+        EXPECT_EQ(r.options->screenshots->stageFolder, c.stageFolder);
+        EXPECT_TRUE(r.options->headless);
+    }
+}
+
 TEST(CommandLine, RefusesBadInput) {
     for (auto args : std::vector<std::vector<std::string_view>>{
              {"--frames"}, {"--frames", "0"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--size", "540"},
-             {"--size", "0x10"}, {"--screenshot"}, {"--bogus"}, {"http://example.invalid"}}) {
+             {"--size", "0x10"}, {"--screenshot"}, {"--bogus"}, {"http://example.invalid"},
+             {"--screenshots", "1-2", "shots", "--stage-folder", "Backgrounds"}, {"--stage-folder", "Stages"},
+             {"--screenshots", "1-2", "shots", "--stage-folder"}}) {
         auto r = App::ParseCommandLine(args);
         EXPECT_FALSE(r.options) << args[0];
         EXPECT_FALSE(r.error.empty());

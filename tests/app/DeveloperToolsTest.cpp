@@ -147,28 +147,41 @@ std::string Contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(ScreenshotRun, FromThreeToFiveWritesThreeDifferentStages) {
-    TestSupport::TempDir data("vc-shots");
-    GameSettings::ResetForTests();
-    App::CommandLine cl = Headless(data);
-    cl.screenshot = (data / "unused.png").string();  // frames are drawn offscreen
-    App::Game game(cl);
-    game.Runtime().GetLog().SetEcho(false);
-    game.Start("Launcher");
-    EXPECT_EQ(App::RunScreenshots(game, 3, 5, data / "shots"), 0);
-    std::vector<std::string> images;
-    for (int i : {3, 4, 5}) {
-        const auto file = data / "shots" / ("stage" + std::to_string(i) + ".png");
-        ASSERT_TRUE(std::filesystem::exists(file)) << file;
-        images.push_back(Contents(file));
-        EXPECT_GT(images.back().size(), 1000u);
+// Three stages of a folder, each its own picture; the folder's switch is the one its menu sets.
+TEST(ScreenshotRun, FromThreeToFiveWritesThreeDifferentStagesOfTheFolder) {
+    struct Case {
+        const char* folder;
+        bool challenge;
+    };
+    for (const Case& c : {Case{"Stages", false}, Case{"ChallengeStages", true}}) {
+        SCOPED_TRACE(c.folder);
+        TestSupport::TempDir data("vc-shots");
+        GameSettings::ResetForTests();
+        App::CommandLine cl = Headless(data);
+        cl.screenshot = (data / "unused.png").string();  // frames are drawn offscreen
+        App::Game game(cl);
+        game.Runtime().GetLog().SetEcho(false);
+        game.Runtime().GetLog().SetCapture(true);
+        game.Start("Launcher");
+        const int from = c.challenge ? 1 : 3, to = from + 2;
+        EXPECT_EQ(App::RunScreenshots(game, {from, to, (data / "shots").string(), c.folder}), 0);
+        std::vector<std::string> images;
+        for (int i = from; i <= to; ++i) {
+            const auto file = data / "shots" / ("stage" + std::to_string(i) + ".png");
+            ASSERT_TRUE(std::filesystem::exists(file)) << file;
+            images.push_back(Contents(file));
+            EXPECT_GT(images.back().size(), 1000u);
+        }
+        EXPECT_NE(images[0], images[1]);
+        EXPECT_NE(images[1], images[2]);
+        EXPECT_NE(images[0], images[2]);
+        EXPECT_EQ(GameSettings::StageIndex, to);
+        EXPECT_EQ(GameSettings::LoadChallengeStage, c.challenge);
+        EXPECT_FALSE(GameSettings::LoadVipStage);
+        EXPECT_TRUE(GameSettings::ScreenShotMode);
+        EXPECT_FALSE(game.Runtime().GetLog().Contains("stage template not found"));
+        GameSettings::ResetForTests();
     }
-    EXPECT_NE(images[0], images[1]);
-    EXPECT_NE(images[1], images[2]);
-    EXPECT_NE(images[0], images[2]);
-    EXPECT_EQ(GameSettings::StageIndex, 5);
-    EXPECT_TRUE(GameSettings::ScreenShotMode);
-    GameSettings::ResetForTests();
 }
 
 }  // namespace

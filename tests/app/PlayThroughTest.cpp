@@ -12,6 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/ads/AdNetwork.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/StageAnswers.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ using Testing::GameHarness;
 using VCT::Definition::VellumcrestGamePhase;
 using Stroke = std::vector<Engine::Vector2>;
 
-// Known answers of the authored stages (world units).
-const Stroke Stage1Arch = {{-0.75f, -2.45f}, {-0.75f, -1.2f}, {0.75f, -1.2f}, {0.75f, -2.45f}};
-const Stroke Stage2Roof = {{-0.9f, -0.98f}, {0.9f, -0.98f}};
-const Stroke Stage3Useless = {{-1.0f, 2.0f}, {-0.3f, 2.0f}};
+// Known answers of the first three stages a fresh player meets (world units).
+const Stroke FirstAnswer = Testing::TutorialStageAnswers()[0].goodStrokes.front();
+const Stroke SecondAnswer = Testing::TutorialStageAnswers()[1].goodStrokes.front();
+const Stroke ThirdUseless = Testing::TutorialStageAnswers()[2].uselessStrokes.front();
 // Above the stage and away from every widget: a tap there starts play.
 const Engine::Vector2 OpenSky = {0.0f, 1.0f};
 
@@ -57,7 +58,7 @@ TEST(PlayThrough, TitleClearResultNextStageFailRetryAndSkip) {
     EXPECT_TRUE(game.Shown("RetryButton"));
     EXPECT_FALSE(game.Shown("TitleImage"));
     game.Screenshot("02_playing");
-    game.DrawStroke(Stage1Arch);
+    game.DrawStroke(FirstAnswer);
     ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::GameClear, 15));
     EXPECT_EQ(Progress(game), 2);
     EXPECT_EQ(Coins(game), 10);
@@ -81,7 +82,7 @@ TEST(PlayThrough, TitleClearResultNextStageFailRetryAndSkip) {
     EXPECT_FALSE(game.Shown("SettingButton"));
     game.RunSeconds(0.6);
     game.Screenshot("05_next_stage");
-    game.DrawStroke(Stage2Roof);
+    game.DrawStroke(SecondAnswer);
     ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::GameClear, 15));
     ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::ShowResult, 3));
     game.RunSeconds(0.6);
@@ -95,7 +96,7 @@ TEST(PlayThrough, TitleClearResultNextStageFailRetryAndSkip) {
         Engine::Scene* before = game.TopScene();
         game.RunSeconds(0.6);
         EXPECT_FALSE(game.Shown("SkipButton"));
-        game.DrawStroke(Stage3Useless);
+        game.DrawStroke(ThirdUseless);
         ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::GameOver, 15)) << "attempt " << attempt;
         game.RunSeconds(0.9);
         EXPECT_TRUE(game.Shown("GameOverWindow"));

@@ -2,6 +2,8 @@
 // One answer for every built-in stage: the strokes that save the character, and strokes drawn where
 // they do not help. The stage tests play both; the play soak draws them among its own strokes.
 #include <ostream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -51,6 +53,38 @@ inline const std::vector<StageCase>& BuiltInStageAnswers() {
     {10, {{{0.6f, -3.6f}, {0.6f, -1.2f}}},
      {{{-2.5f, -2.3f}, {-1.7f, -2.3f}}},
      "a stake in the slot that the walker cannot pass"},
+    };
+    return stages;
+}
+
+// The answer of built-in stage `from`, as the row of stage `stage` that grew from it (same floors and
+// hazard under other scenery or beside other parts).
+inline StageCase GrownFrom(int stage, int from, const char* idea) {
+    for (const StageCase& c : BuiltInStageAnswers())
+        if (c.stage == from) {
+            StageCase grown = c;
+            grown.stage = stage;
+            grown.answer = idea;
+            return grown;
+        }
+    throw std::out_of_range("no built-in stage " + std::to_string(from));
+}
+
+// Stages 601 to 610 in their order: a fresh player meets 601 first. Each keeps the floors, hazard
+// and answer of a built-in stage under scenery of its own; the play also proves that the scenery,
+// the hint and the guide dots stop nothing and hide no collider.
+inline const std::vector<StageCase>& TutorialStageAnswers() {
+    static const std::vector<StageCase> stages = {
+        GrownFrom(601, 1, "a roof against the rain: the arch the guide dots trace"),
+        GrownFrom(602, 3, "a shelter against the cannon, its far side braced on the cliff, as the dots trace it"),
+        GrownFrom(603, 9, "a barrier at the foot of the hill against the rolling bomb, as the dots trace it"),
+        GrownFrom(604, 8, "a ramp over the launch pad that rolls the dropped boulder away"),
+        GrownFrom(605, 6, "a box over the character against the fountain's spray"),
+        GrownFrom(606, 4, "a tent between the dynamite and the character, drawn outside the red area"),
+        GrownFrom(607, 10, "a stake in the slot against the walker"),
+        GrownFrom(608, 2, "a roof across the two posts before the passing cloud arrives"),
+        GrownFrom(609, 5, "a lean-to from the wall top that sends the dropped crate aside"),
+        GrownFrom(610, 7, "a low fence that stops the popcorn"),
     };
     return stages;
 }

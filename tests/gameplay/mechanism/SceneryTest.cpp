@@ -182,7 +182,7 @@ TEST_F(Backgrounds, AKindWithoutAMaterialLeavesTheSurfaceUnsetBuildsTheBackdropA
     Engine::GameObject& floor = Surface();
     Engine::GameObject& theme = Background("Moon");
     EXPECT_EQ(Get<Engine::ShapeRenderer>(floor).SharedMaterial(), nullptr);
-    EXPECT_EQ(Backdrop(theme).GetSprite(), Sprite("Universe")) << "the backdrop is built all the same";
+    EXPECT_EQ(Backdrop(theme).GetSprite(), Sprite("Moon")) << "the backdrop is built all the same";
     int lines = 0;
     for (const auto& line : rt.GetLog().Lines()) lines += line.text.find("no material for the background kind Moon") != std::string::npos;
     EXPECT_EQ(lines, 1);

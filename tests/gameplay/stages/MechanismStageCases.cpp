@@ -1,8 +1,6 @@
 // The mechanism stages keep the hazard and the answer of the built-in stage they grew from; the
 // mechanism beside it runs in both plays, so a clear also needs it to come to rest and a fail shows
 // that it saves nobody.
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "StageCase.h"
@@ -32,22 +30,11 @@ const Grown Rows[] = {
     {37, 3, "the box against the cliff again, a ball through a portal across the sky into a cup"},
 };
 
-const Testing::StageCase& BuiltInStage(int stage) {
-    for (const Testing::StageCase& c : Testing::BuiltInStageAnswers())
-        if (c.stage == stage) return c;
-    throw std::out_of_range("no built-in stage " + std::to_string(stage));
-}
-
 }  // namespace
 
 std::vector<Testing::StageCase> MechanismStages() {
     std::vector<Testing::StageCase> out;
-    for (const Grown& row : Rows) {
-        Testing::StageCase c = BuiltInStage(row.from);
-        c.stage = row.stage;
-        c.answer = row.idea;
-        out.push_back(std::move(c));
-    }
+    for (const Grown& row : Rows) out.push_back(Testing::GrownFrom(row.stage, row.from, row.idea));
     return out;
 }
 

@@ -128,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Mechanisms, StagePlay, ::testing::ValuesIn(StageTesting
                          [](const ::testing::TestParamInfo<StageCase>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });
+INSTANTIATE_TEST_SUITE_P(Tutorial, StagePlay, ::testing::ValuesIn(Testing::TutorialStageAnswers()), StageName);
 
 // A hand-written stage with a fault of each kind: a value of the wrong type, a reference to no
 // object, a template that does not exist, a hazard without its target, a zero move duration and a
