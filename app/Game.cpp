@@ -229,6 +229,8 @@ int Game::Run() {
     // one a camera drew after the launcher scene went.
     std::uint64_t launcherFrames = 0;
     Engine::Renderer& renderer = _presentation->GetRenderer();
+    // Headless, no one sees the frames between the start and the screenshot.
+    if (!_presentation->HasWindow()) renderer.SetDrawOnlyWhenAsked(true);
     auto logShown = [&rt](const char* what) {
         // On the monotonic clock, so that a launcher can tell how long the start took.
         char line[112];

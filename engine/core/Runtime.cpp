@@ -432,6 +432,8 @@ void Runtime::Step() {
     _frameTimings.render = SecondsBetween(renderStart, renderEnd);
     _frameTimings.total = SecondsBetween(frameStart, frameEnd);
     _frameTimings.update = std::max(0.0, _frameTimings.total - _frameTimings.physics - _frameTimings.render);
+    // A load asked for during this frame (its unload may already have run) counts too.
+    _frameTimings.sceneLoad = _frameTimings.sceneLoad || _scenes->HasPending();
 }
 
 void Runtime::RunFrames(int frames) {

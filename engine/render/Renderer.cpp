@@ -90,7 +90,19 @@ void Renderer::RemoveOverlayPass(int id) {
 }
 
 void Renderer::Render() {
-    if (_backend) RenderFrame(true);
+    if (!_backend) return;
+    if (!_onlyWhenAsked) {
+        RenderFrame(true);
+        return;
+    }
+    const bool screenCamera =
+        std::any_of(_cameras.begin(), _cameras.end(), [](const Camera* c) { return Drawable(c) && c->TargetTexture() == nullptr; });
+    if (screenCamera) {
+        _sceneDrawn = true;
+        ++_cameraFrames;
+    } else if (_sceneDrawn) {
+        ++_heldFrames;
+    }
 }
 
 void Renderer::RenderFrame(bool present) {

@@ -44,6 +44,10 @@ public:
     void RemoveOverlayPass(int id);
 
     void Render() override;
+    // Headless runs that only save a screenshot draw nothing per frame: each frame notes only whether
+    // a camera would have drawn the screen (HasDrawnScene, CameraFrameCount, HeldFrameCount), and
+    // RenderFrame and SaveScreenshot still draw when asked.
+    void SetDrawOnlyWhenAsked(bool onlyWhenAsked) { _onlyWhenAsked = onlyWhenAsked; }
     // Draws one frame now; present = false leaves it on the back buffer (for a screenshot).
     void RenderFrame(bool present = true);
 
@@ -102,6 +106,7 @@ private:
     std::size_t _lastDrawCount = 0;
     bool _sceneDrawn = false;
     std::uint64_t _cameraFrames = 0;
+    bool _onlyWhenAsked = false;
     std::uint64_t _heldFrames = 0;
     float _playAspect = 0;
 };

@@ -1,19 +1,25 @@
 // The skin preview in the real game scene, driven by the scripted pointer: the list shows the selected
 // skin's model, a tap on another owned skin replaces it, the random-skin ad turns the gained skin to
-// its clear pose, and the purchase confirmation shows the skin to buy. With VC_E2E_FRAMES naming a
-// folder, each screen is written there as a PNG.
+// its clear pose, the purchase confirmation shows the skin to buy, and the skin offer after stage 5
+// shows the offered skin, turned once its ad is watched. With VC_E2E_FRAMES naming a folder, each
+// screen is written there as a PNG.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "app/Game.h"
 #include "contracts/Contracts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ads/AdNetwork.h"
 #include "engine/di/Container.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/preview/CharacterPreviewPresenters.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/StageAnswers.h"
 
 namespace {
 
@@ -52,6 +58,21 @@ struct SkinPreviewInGame : ::testing::Test {
         return true;
     }
 
+    // The first scene's stage cleared as the player's fifth, with a rewarded ad ready: the offer opens.
+    SkinKind ClearStageFiveUpToTheOffer() {
+        auto progress = game.RootContainer().Resolve<SDM::IStageProgressController>();
+        for (int i = 1; i < 5; ++i) progress->IncrementStageProgress();
+        game.RunSeconds(1.5);  // the rewarded ad loads
+        game.TapWorld({0, 1});
+        game.RunSeconds(0.5);
+        game.DrawStroke(Testing::BuiltInStageAnswers().front().goodStrokes.front());
+        EXPECT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::GameClear, 15));
+        EXPECT_EQ(Shown(), "") << "no model during play";
+        EXPECT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::RewardAdsCharacter, 3));
+        game.RunSeconds(0.6);
+        return game.SceneContainer()->Resolve<VCT::Presenter::IRewardAdsSkin>()->RewardSkin();
+    }
+
     GameHarness game;
     std::shared_ptr<Core::Domain::IWardrobe> wardrobe;
 };
@@ -65,7 +86,10 @@ TEST_F(SkinPreviewInGame, TheListShowsTheSelectedModelATapReplacesItAndTheRandom
     ASSERT_TRUE(game.TapWidget("SkinButton"));
     ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::SkinList));
     game.RunSeconds(0.7);
-    EXPECT_TRUE(game.Shown("Preview"));
+    Engine::GameObject* list = game.Find("SkinList");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->GetTransform().Find("Window/Preview")->GetGameObject().GetComponent<Engine::CanvasGroup>()->Alpha(), 1.0f)
+        << "the list's picture has faded in";
     EXPECT_EQ(Shown(), "MorvikChan_Default");
     game.Screenshot("preview_list");
 
@@ -101,6 +125,38 @@ TEST_F(SkinPreviewInGame, TheConfirmationShowsTheSkinToBuyAndBackShowsTheSelecte
     ASSERT_TRUE(game.TapWidget("ConfirmBackButton"));
     EXPECT_EQ(game.Phase(), VellumcrestGamePhase::SkinList);
     EXPECT_EQ(Shown(), "MorvikChan_Default");
+}
+
+TEST_F(SkinPreviewInGame, TheOfferShowsTheOfferedSkinAndTurnsItOnlyOnceItsAdIsWatched) {
+    const SkinKind offered = ClearStageFiveUpToTheOffer();
+    EXPECT_TRUE(game.Shown("RewardAdsCharacterWindow"));
+    EXPECT_EQ(Shown(), Core::Domain::ToString(offered));
+    EXPECT_FALSE(Turned());
+    game.Screenshot("preview_offer");
+
+    ASSERT_TRUE(game.TapWidget("WatchButton"));
+    ASSERT_TRUE(game.Runtime().RunUntil([&] { return game.Game().AdNetwork().FullScreenAdShowing(); }, 60));
+    EXPECT_FALSE(Turned()) << "nothing gained while the ad plays";
+    ASSERT_TRUE(game.Runtime().RunUntil([&] { return !game.Game().AdNetwork().FullScreenAdShowing(); }, 60 * 3));
+    game.RunFrames(3);
+    ASSERT_TRUE(wardrobe->HasSkin(offered));
+    EXPECT_EQ(Shown(), Core::Domain::ToString(offered));
+    EXPECT_TRUE(Turned());
+    game.Screenshot("preview_offer_gained");
+    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::ShowResult, 4));
+    game.RunFrames(1);
+    EXPECT_EQ(Shown(), "") << "the result has no preview";
+}
+
+TEST_F(SkinPreviewInGame, ADeclinedOfferNeverTurnsTheModel) {
+    const SkinKind offered = ClearStageFiveUpToTheOffer();
+    ASSERT_EQ(Shown(), Core::Domain::ToString(offered));
+    ASSERT_TRUE(game.TapWidget("NoThanksButton"));
+    for (int frame = 0; frame < 120 && game.Phase() == VellumcrestGamePhase::RewardAdsCharacter; ++frame) {
+        EXPECT_FALSE(Turned());
+        game.RunFrames(1);
+    }
+    EXPECT_FALSE(wardrobe->HasSkin(offered));
 }
 
 }  // namespace

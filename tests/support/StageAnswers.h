@@ -70,13 +70,14 @@ inline StageCase GrownFrom(int stage, int from, const char* idea) {
     throw std::out_of_range("no built-in stage " + std::to_string(from));
 }
 
-// Stages 601 to 610 in their order: a fresh player meets 601 first. Each keeps the floors, hazard
-// and answer of a built-in stage under scenery of its own; the play also proves that the scenery,
-// the hint and the guide dots stop nothing and hide no collider.
+// Stages 601 to 610 in their order: a fresh player meets 601 first. Most keep the floors, hazard and
+// answer of a built-in stage under scenery of its own (602 puts a slot for a wall in stage 3's floor);
+// the play also proves that the scenery, the hint and the guide dots stop nothing and hide no collider.
 inline const std::vector<StageCase>& TutorialStageAnswers() {
     static const std::vector<StageCase> stages = {
         GrownFrom(601, 1, "a roof against the rain: the arch the guide dots trace"),
-        GrownFrom(602, 3, "a shelter against the cannon, its far side braced on the cliff, as the dots trace it"),
+        {602, {{{0.25f, -3.6f}, {0.25f, -0.9f}}}, {{{-1.0f, 2.0f}, {-0.3f, 2.0f}}},
+         "a wall against the cannon: a stake in the slot, as the dots trace it"},
         GrownFrom(603, 9, "a barrier at the foot of the hill against the rolling bomb, as the dots trace it"),
         GrownFrom(604, 8, "a ramp over the launch pad that rolls the dropped boulder away"),
         GrownFrom(605, 6, "a box over the character against the fountain's spray"),

@@ -274,6 +274,32 @@ def restyle_floor(obj, top, top_light, body, speck):
     obj["children"] = kids
 
 
+def slotted_floor(children, slot_x, width=0.2):
+    """Splits the floor named "Ground" at slot_x into two floors with a slot between them that a
+    stroke drawn down into it stands in, braced by the slot's sides (built-in stage 10's slot)."""
+    at = next(i for i, c in enumerate(children) if c["name"] == "Ground")
+    ground = children[at]
+    left_edge, right_edge = slot_x - width / 2, slot_x + width / 2
+
+    def part(name, x0, x1):
+        part = copy.deepcopy(ground)
+        part["name"] = name
+        part["transform"]["position"] = [round((x0 + x1) / 2, 4), -3.9]
+        for c in part["components"]:
+            if "size" in c:
+                c["size"] = [round(x1 - x0, 4), 2.8]
+        return part
+
+    slot = [part("GroundLeft", -3.2, left_edge), part("GroundRight", right_edge, 3.2),
+            {"name": "SlotFloor", "tag": "Ground", "layer": 0, "transform": {"position": [slot_x, -4.5]},
+             "components": [{"type": "BoxCollider2D", "size": [width, 1.6], "friction": 0.6},
+                            {"type": "ShapeRenderer", "shape": "Box", "size": [width, 1.6], "fillColor": "#5b4030", "sortingOrder": 1},
+                            {"type": "StageSkinPresenter"}]},
+            box("SlotShadow", (slot_x, -3.1), (width + 0.02, 1.24), "#2a1c12", 0)]
+    children[at:at + 1] = slot
+    return children
+
+
 def help_and_guide(hint_at, route):
     guide = {"name": "Guide", "components": [{"type": "HelpingLinePresenter",
                                               "_routePoints": [ref("Guide/P%d" % i) for i in range(len(route))],
@@ -363,9 +389,9 @@ STAGES = {
     # a roof against the rain: the arch of stage 1, traced for the player
     601: (1, "Meadow", GRASS, meadow_scenery,
           lambda: help_and_guide((-1.3, 3.9), [(-0.75, -2.45), (-0.75, -1.2), (0.75, -1.2), (0.75, -2.45)])),
-    # a shelter against a cannon, braced on the cliff
+    # a wall against a cannon: a stake in a slot of the floor takes the shell
     602: (3, "Forest1", ("#4f9a4a", "#86c96a", "#6e5038", "#4f3826"), forest_scenery,
-          lambda: help_and_guide((-0.4, 3.6), [(0.9, -2.45), (0.9, -1.2), (1.95, -1.2), (1.95, -2.45)])),
+          lambda: help_and_guide((-0.4, 3.6), [(0.25, -3.6), (0.25, -0.9)])),
     # a barrier against a rolling bomb
     603: (9, "Wilderness1", ("#8fbf4a", "#c2e07a", "#a07a4a", "#7a5a34"), hill_scenery,
           lambda: help_and_guide((0.9, 2.6), [(0.2, -2.45), (0.2, -1.6), (0.6, -1.6), (0.6, -2.45)])),
@@ -389,6 +415,9 @@ STAGES = {
     610: (7, "Circus", ("#c2553f", "#e2826a", "#8a3a2a", "#6a2a1e"), circus_scenery, list),
 }
 
+# Stages whose built-in floors change to teach another idea against the same hazard.
+RESHAPED = {602: lambda children: slotted_floor(children, 0.25)}
+
 # Built-in scenery that the theme's own props replace.
 DROPPED = {"Frame", "Theme", "Backdrop", "Decor", "Tree", "Cactus", "CactusSmall"}
 
@@ -399,6 +428,8 @@ def main():
         frame = next(c for c in stage["children"] if c["name"] == "Frame")
         children = [frame, {"name": "Theme", "components": [{"type": "BackgroundPresenter", "_kind": kind}]},
                     group("Scenery", (0, 0), scenery())]
+        if number in RESHAPED:
+            stage["children"] = RESHAPED[number](stage["children"])
         for child in stage["children"]:
             if child["name"] in DROPPED:
                 continue
