@@ -15,7 +15,6 @@
 #include "frame/prefs/UniquePlayerPrefs.h"
 #include "frame/remote/RemoteConfigDomain.h"
 #include "frame/root/LaunchCounter.h"
-#include "frame/root/PendingServices.h"
 #include "frame/root/RetryCountDomain.h"
 #include "frame/scene/GameScenarioDomain.h"
 #include "frame/state/GlobalValueDomain.h"
@@ -69,7 +68,7 @@ void CoreComponentsInstaller::InstallBindings(Engine::DI::Container& c) {
         })
         .AsSingle();
     c.Bind<SDM::IObservableStageProgress, SDM::IStageProgressController>().To<SDM::StageProgressDomain>().AsSingle();
-    c.Bind<VCT::Domain::ILoadStageIndexProvider>().FromMethod(&Pending::MakeAuthoredStageOrder).AsSingle();
+    c.Bind<VCT::Domain::ILoadStageIndexProvider>().To<VCT::Domain::LoadStageIndexProvideDomain>().AsSingle();
     c.Bind<IRemoteConfig>().To<Presenter::RemoteConfigDomain>().AsSingle();
     c.Bind<GlobalValueDomain>().AsSingle();
     c.Bind<IRetryCounter>().To<RetryCountDomain>().AsSingle();

@@ -35,10 +35,9 @@ struct StageRange {
 };
 
 const StageRange StageRanges[] = {
-    {"Stages", 1, 24},
-    {"Stages", 26, 37},
-    {"Stages", 601, 610},
-    {"ChallengeStages", 1, 3},
+    {"Stages", 1, 610},
+    {"ChallengeStages", 1, 20},
+    {"SpecialStages", 1, 300},
 };
 
 enum class Resource { Stage, SkinModel, SkinIcon, HouseAd };
