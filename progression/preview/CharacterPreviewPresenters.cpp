@@ -60,9 +60,11 @@ void CharacterPreviewCameraPresenter::Awake() {
         })
         .AddTo(Lifetime());
     // The phase counts at the moment of the gain: the pose itself waits a frame, for the selection
-    // that follows the gain to have put the new model in place.
+    // that follows the gain to have put the new model in place. The wardrobe outlives this scene and
+    // only the last step of the chain watches this presenter's lifetime, so the filter holds the
+    // phase presenter itself, never `this`.
     _wardrobe->ObservableGetNewSkin()
-        .Where([this](SkinKind) { return IsPreviewPhase(_gamePhasePresenter->PhaseValue()); })
+        .Where([phases = _gamePhasePresenter](SkinKind) { return IsPreviewPhase(phases->PhaseValue()); })
         .DelayFrame(1, GetRuntime().Scheduler())
         .Subscribe([this](SkinKind) { PlayClearAnimation(); })
         .AddTo(Lifetime());

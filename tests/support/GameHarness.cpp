@@ -34,11 +34,13 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 int Frames(double seconds) { return static_cast<int>(seconds / FrameSeconds) + 1; }
 }  // namespace
 
-GameHarness::GameHarness(GameHarnessOptions options) {
+GameHarness::GameHarness(GameHarnessOptions options)
+    : _dataPath(options.dataDirectory.empty() ? _data.Path() : options.dataDirectory) {
     if (options.online) ::setenv("VC_FORCE_OFFLINE", *options.online ? "0" : "1", 1);
     App::CommandLine line;
     line.headless = true;
-    line.dataDir = _data.Path().string();
+    line.dataDir = _dataPath.string();
+    if (!options.consentHost.empty()) line.consentHost = options.consentHost;
     line.width = options.width;
     line.height = options.height;
     line.sizeGiven = true;
@@ -148,6 +150,13 @@ void GameHarness::DrawStroke(const std::vector<Engine::Vector2>& worldPoints, do
     RunScript(Frames(static_cast<double>(worldPoints.size()) * secondsPerPoint) + 30);
 }
 
+void GameHarness::DragScreen(const std::vector<Engine::Vector2>& screenPoints, double secondsPerPoint) {
+    auto script = std::make_unique<Engine::ScriptedPointer>();
+    script->Stroke(screenPoints, secondsPerPoint);
+    Runtime().GetSystem<Engine::Input>()->UseScript(std::move(script));
+    RunScript(Frames(static_cast<double>(screenPoints.size()) * secondsPerPoint) + 30);
+}
+
 void GameHarness::RunScript(int maxFrames) {
     Engine::ScriptedPointer* script = Runtime().GetSystem<Engine::Input>()->Script();
     if (!Runtime().RunUntil([&] { return script->Done(); }, maxFrames))
@@ -156,7 +165,7 @@ void GameHarness::RunScript(int maxFrames) {
 
 std::vector<std::string> GameHarness::AnalyticsEventNames() const {
     std::vector<std::string> names;
-    std::ifstream in(_data.Path() / std::string(Engine::AnalyticsService::FileName));
+    std::ifstream in(_dataPath / std::string(Engine::AnalyticsService::FileName));
     for (std::string line; std::getline(in, line);) {
         auto json = nlohmann::json::parse(line, nullptr, false);
         if (json.is_object() && json.contains("name")) names.push_back(json["name"].get<std::string>());

@@ -39,6 +39,10 @@ struct GameHarnessOptions {
     std::string scene = "Root";
     // The screen in pixels (headless).
     int width = 540, height = 960;
+    // Another run's data folder, to start again from what it left; empty: a fresh folder of its own.
+    std::filesystem::path dataDirectory;
+    // The consent server (host[:port]) the launcher asks, for a run that starts at "Launcher".
+    std::string consentHost;
 };
 
 class GameHarness {
@@ -50,7 +54,7 @@ public:
 
     App::Game& Game() { return *_game; }
     Engine::Runtime& Runtime();
-    const std::filesystem::path& DataDirectory() const { return _data.Path(); }
+    const std::filesystem::path& DataDirectory() const { return _dataPath; }
 
     // The game or menu scene on top of "Root" (null while none is loaded) and its container.
     Engine::Scene* TopScene();
@@ -74,6 +78,8 @@ public:
     void TapScreen(Engine::Vector2 screen);
     void TapWorld(Engine::Vector2 world);
     void DrawStroke(const std::vector<Engine::Vector2>& worldPoints, double secondsPerPoint = 0.1);
+    // A finger pressed at the first point, dragged through the others and lifted (screen pixels).
+    void DragScreen(const std::vector<Engine::Vector2>& screenPoints, double secondsPerPoint = 0.05);
 
     void Screenshot(std::string_view name);
     // The analytics events written so far, by name, in order.
@@ -82,6 +88,7 @@ public:
 private:
     void RunScript(int maxFrames);
     TestSupport::TempDir _data{"vc-game"};
+    std::filesystem::path _dataPath;
     std::unique_ptr<App::Game> _game;
 };
 
