@@ -72,10 +72,12 @@ void SkinListPresenter::Show() {
     if (auto* notice = _noticeIcon.Get()) notice->SetActive(_buyCharacter->CanPurchaseSpecialSkin());
     if (auto* fade = _canvasFadePresenter.Get()) fade->FadeIn(FadeSeconds);
     _initialized = true;
+    if (auto* pulse = _randomOpenButtonScaleEffect.Get()) pulse->Play(0);
 }
 
 void SkinListPresenter::Hide() {
     if (auto* fade = _canvasFadePresenter.Get()) fade->FadeOut(FadeSeconds);
+    if (auto* pulse = _randomOpenButtonScaleEffect.Get()) pulse->Stop();
 }
 
 // The two pages overlap; only the one in front is shown.

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "frame/fade/CanvasFadePresenter.h"
 #include "frame/phase/GamePhaseTriggerBase.h"
+#include "progression/effects/ScalingButtonEffectPresenter.h"
 #include "progression/skinlist/AdsorptionScrollPresenter.h"
 #include "progression/skinlist/SkinListButtons.h"
 
@@ -35,6 +36,7 @@ public:
         f("_moveToNormalSkinListButton", _moveToNormalSkinListButton);
         f("_moveToSpecialSkinListButton", _moveToSpecialSkinListButton);
         f("_noticeIcon", _noticeIcon);
+        f("_randomOpenButtonScaleEffect", _randomOpenButtonScaleEffect);
     }
     void Inject(Engine::DI::Container& container) override;
     void Awake() override;
@@ -56,6 +58,7 @@ private:
     Engine::Ref<AdsorptionScrollPresenter> _normalSkinScrollView;
     Engine::Ref<Engine::Button> _moveToNormalSkinListButton, _moveToSpecialSkinListButton;
     Engine::Ref<Engine::GameObject> _noticeIcon;
+    Engine::Ref<ScalingButtonEffectPresenter> _randomOpenButtonScaleEffect;
     bool _initialized = false;
 };
 

@@ -2,6 +2,7 @@
 // gift that follows, and the way back to the skin list; and the title's way to the challenge menu.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "progression/effects/ScalingButtonEffectPresenter.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -47,6 +49,12 @@ struct PurchaseFlow : ::testing::Test {
         return true;
     }
     bool Active(std::string_view name) { return game.Find(name) != nullptr; }
+    bool Pulsing(std::string_view name) {
+        Engine::GameObject* object = game.Find(name);
+        auto* pulse = object ? object->GetComponent<VCT::Presenter::ScalingButtonEffectPresenter>() : nullptr;
+        return pulse && pulse->Playing();
+    }
+    float Turn(std::string_view name) { return game.Find(name)->GetTransform().LocalEulerAngles().z; }
     void OpenSpecialList() {
         ASSERT_TRUE(game.TapWidget("SkinButton"));
         ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::SkinList));
@@ -63,15 +71,21 @@ struct PurchaseFlow : ::testing::Test {
 TEST_F(PurchaseFlow, NineHundredNinetyNineCoinsShowTheDisabledButtonAndBackingOutTakesNothing) {
     SetCoins(999);
     OpenSpecialList();
+    EXPECT_TRUE(Pulsing("RandomSkinButton"));
     ASSERT_TRUE(TapSpecialSkin(1));
     ASSERT_EQ(game.Phase(), VellumcrestGamePhase::ConfirmBuyCharacter);
     game.RunSeconds(0.6);
+    EXPECT_FALSE(Pulsing("RandomSkinButton")) << "the list hides on the way to the confirmation";
     EXPECT_TRUE(game.Shown("ConfirmBuySkinWindow"));
     EXPECT_FALSE(game.Shown("SkinList"));
     EXPECT_EQ(game.Find("ConfirmPrice")->GetComponent<Engine::Text>()->GetText(), "1000");
     EXPECT_FALSE(Active("ConfirmBuyButton"));
     EXPECT_TRUE(Active("ConfirmDisabledBuyButton"));
     EXPECT_EQ(game.Find("ConfirmDisabledBuyButton")->GetComponent<Engine::Button>(), nullptr) << "nothing to press";
+    // The glow behind the picture turns half a degree a frame while the window is up.
+    const float turn = Turn("Rays");
+    game.RunFrames(10);
+    EXPECT_NEAR(std::fmod(Turn("Rays") - turn + 360.0f, 360.0f), 5.0f, 0.01f);
     game.Screenshot("purchase_999");
 
     ASSERT_TRUE(game.TapWidget("ConfirmBackButton"));
@@ -90,6 +104,7 @@ TEST_F(PurchaseFlow, AThousandCoinsBuyTheSkinAndTheGiftLeadsBackToTheSkinList) {
     game.RunSeconds(0.6);
     ASSERT_TRUE(game.Shown("ConfirmBuySkinWindow"));
     EXPECT_FALSE(Active("ConfirmDisabledBuyButton"));
+    EXPECT_TRUE(Pulsing("ConfirmBuyButton"));
     game.Screenshot("purchase_1000");
     ASSERT_TRUE(game.TapWidget("ConfirmBuyButton"));
     EXPECT_EQ(wallet->Coin(), 0);
@@ -102,11 +117,19 @@ TEST_F(PurchaseFlow, AThousandCoinsBuyTheSkinAndTheGiftLeadsBackToTheSkinList) {
     game.RunSeconds(0.3);
     EXPECT_TRUE(game.Shown("BonusGiftWindow"));
     EXPECT_TRUE(Active("TreasureBox"));
+    EXPECT_FALSE(Pulsing("ConfirmBuyButton"));
+    Engine::Transform& body = game.Find("TreasureBox")->GetTransform().Find("Body")->GetGameObject().GetTransform();
+    Engine::Transform& lid = *body.Find("LidHinge/Lid");
+    EXPECT_LE(std::abs(body.LocalPosition().x), 0.05f + 1e-4f);
     game.Screenshot("gift_closed");
     ASSERT_TRUE(game.TapWidget("GiftOpenButton"));
+    EXPECT_EQ(body.LocalPosition(), (Engine::Vector3{0, 0, 0})) << "the shake stops at rest";
     EXPECT_FALSE(Active("GiftOpenButton"));
     EXPECT_EQ(game.Find("GiftResult")->GetComponent<Engine::Text>()->GetText(), "+300") << "the first gift";
-    game.RunSeconds(1.6);
+    game.RunSeconds(0.35);
+    game.Screenshot("gift_coins");
+    game.RunSeconds(1.25);
+    EXPECT_NEAR(lid.LocalEulerAngles().x, 315.0f, 0.5f) << "the lid thrown back";
     game.Screenshot("gift_open");
     EXPECT_EQ(wallet->Coin(), 0) << "paid two seconds after opening";
     game.RunSeconds(0.5);

@@ -65,6 +65,32 @@ TEST_F(UiRenderTest, GroupAlphaAndMasksShapeWhatIsDrawn) {
     EXPECT_NEAR(mixed.b, 0.5f, 0.03f);
 }
 
+// A turned image (a glow behind a picture) turns about its pivot.
+TEST_F(UiRenderTest, AnImageTurnsAboutItsPivotByItsRotationInTheCanvas) {
+    GameObject& canvas = MakeCanvas("Canvas");
+    MakeWidget(canvas, "Back", {0, 0, 200, 200}).AddComponent<Image>().SetColor(Red);
+    GameObject& bar = MakeWidget(canvas, "Bar", {40, 90, 120, 20});  // across the middle
+    bar.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+    bar.GetComponent<RectTransform>()->SetAnchoredPosition({100, 100});
+    bar.AddComponent<Image>().SetColor(Green);
+    rt.Step();
+    EXPECT_TRUE(Near(Pixel(55, 100), Green));
+    EXPECT_TRUE(Near(Pixel(100, 55), Red));
+
+    bar.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    rt.Step();
+    EXPECT_TRUE(Near(Pixel(100, 55), Green)) << "upright after a quarter turn";
+    EXPECT_TRUE(Near(Pixel(100, 145), Green));
+    EXPECT_TRUE(Near(Pixel(55, 100), Red));
+    EXPECT_TRUE(Near(Pixel(145, 100), Red));
+
+    // Half a turn about the centre: lying across the middle again.
+    bar.GetTransform().SetLocalEulerAngles({0, 0, 180});
+    rt.Step();
+    EXPECT_TRUE(Near(Pixel(55, 100), Green));
+    EXPECT_TRUE(Near(Pixel(100, 55), Red));
+}
+
 TEST_F(UiRenderTest, TextDrawsInItsRectangle) {
     GameObject& canvas = MakeCanvas("Canvas");
     MakeWidget(canvas, "Back", {0, 0, 200, 200}).AddComponent<Image>().SetColor(Color::White());
