@@ -299,7 +299,7 @@ TEST_F(ChallengeComponentsTest, TheRetryPanelShowsOnlyOnceTheTriesAreUsedUp) {
     EXPECT_EQ(journal.calls, Calls{"HideBanner"});
     spent.GetTransform().Find("Window/GiveUpButton")->GetGameObject().GetComponent<Engine::Button>()->Press();
     EXPECT_EQ(journal.calls.back(), "ChallengeStageMenu");
-    spent.GetTransform().Find("Window/RetryButton")->GetGameObject().GetComponent<Engine::Button>()->Press();
+    spent.GetTransform().Find("Window/RetryForAdButton")->GetGameObject().GetComponent<Engine::Button>()->Press();
     EXPECT_EQ(journal.calls.back(), "ShowRewardedAds");
 }
 
