@@ -62,6 +62,10 @@ void VipStageMenuPresenter::Awake() {
         GetRuntime().GetLog().Error("VipStageMenuPresenter: _stageButtonBase or _scrollViewRoot is not set; no stage to pick");
         return;
     }
+    if (!_vipStageScreen) {
+        GetRuntime().GetLog().Error("VipStageMenuPresenter: not injected; no stage to pick");
+        return;
+    }
     const auto stages = _vipStageScreen->Stages();
     const int rows = (static_cast<int>(stages.size()) + Columns - 1) / Columns;
     root->SetSizeDelta({Columns * Cell, rows * Cell + Cell / 2});
