@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "contracts/Contracts.h"
@@ -15,9 +17,11 @@
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/rx/Observable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/state/GameSettings.h"
 #include "tests/support/GameHarness.h"
@@ -41,6 +45,22 @@ bool StageHintShowing(GameHarness& game) { return game.Find("HelpText") != nullp
 void OpenVipStage(int stage) {
     GameSettings::LoadVipStage = true;
     GameSettings::StageIndex = stage;
+}
+
+// From the title into play with the tap that leaves it (it draws nothing).
+void TapIntoPlay(GameHarness& game) {
+    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::WaitStart));
+    game.RunSeconds(0.6);
+    game.TapWorld({0, 1});
+    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::Playing, 2));
+    game.RunSeconds(0.6);
+}
+
+// The HUD's labels are a text on a plate: the text is the plate's child.
+Engine::Text* LabelOn(GameHarness& game, Engine::GameObject& plate) {
+    for (auto* t : game.Runtime().FindObjectsOfType<Engine::Text>())
+        if (t->GetGameObject().GetTransform().Parent() == &plate.GetTransform()) return t;
+    return nullptr;
 }
 
 class HudInPlay : public ::testing::Test {
@@ -90,11 +110,7 @@ class HintAtTheEnd : public HudInPlay, public ::testing::WithParamInterface<Vell
 TEST_P(HintAtTheEnd, GoesWhenTheStageEnds) {
     OpenVipStage(1);
     GameHarness game;
-    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::WaitStart));
-    game.RunSeconds(0.6);
-    game.TapWorld({0, 1});
-    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::Playing, 2));
-    game.RunSeconds(0.6);
+    ASSERT_NO_FATAL_FAILURE(TapIntoPlay(game));
     ASSERT_TRUE(PlayHintShowing(game));
 
     game.SceneContainer()->Resolve<GPM::IGamePhaseController>()->SetPhase(GetParam());
@@ -139,9 +155,7 @@ TEST_F(HudInPlay, StageNumberAndHintOfPlayAreReadableOverAnyBackdrop) {
         ASSERT_NE(object, nullptr);
         auto* plate = object->GetComponent<Engine::Image>();
         ASSERT_NE(plate, nullptr);
-        Engine::Text* text = nullptr;
-        for (auto* t : game.Runtime().FindObjectsOfType<Engine::Text>())
-            if (t->GetGameObject().GetTransform().Parent() == &object->GetTransform()) text = t;
+        Engine::Text* text = LabelOn(game, *object);
         ASSERT_NE(text, nullptr);
         for (Engine::Color backdrop : {Engine::Color::Black(), Engine::Color::White()})
             EXPECT_GE(Contrast(text->GetColor(), Over(plate->GetColor(), backdrop)), 4.5)
@@ -152,16 +166,10 @@ TEST_F(HudInPlay, StageNumberAndHintOfPlayAreReadableOverAnyBackdrop) {
 TEST_F(HudInPlay, AVipStageShowsThePlayersNormalStageNumberAndHomeGoesBackToTheVipMenu) {
     OpenVipStage(5);
     GameHarness game;
-    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::WaitStart));
-    game.RunSeconds(0.6);
-    game.TapWorld({0, 1});
-    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::Playing, 2));
-    game.RunSeconds(0.6);
+    ASSERT_NO_FATAL_FAILURE(TapIntoPlay(game));
     Engine::GameObject* number = game.Find("StageIndex");
     ASSERT_NE(number, nullptr);
-    Engine::Text* text = nullptr;
-    for (auto* t : game.Runtime().FindObjectsOfType<Engine::Text>())
-        if (t->GetGameObject().GetTransform().Parent() == &number->GetTransform()) text = t;
+    Engine::Text* text = LabelOn(game, *number);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetText(), "Stage 1") << "the normal progress of a fresh install, not the VIP stage's 5";
 
@@ -174,6 +182,70 @@ TEST_F(HudInPlay, AVipStageShowsThePlayersNormalStageNumberAndHomeGoesBackToTheV
 struct Screen {
     int width, height;
 };
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+// The screen box of a stage's hint picture, turned as the stage turns it.
+Engine::Rect HintOnScreen(GameHarness& game, Engine::GameObject& hint) {
+    auto* renderer = hint.GetComponentInChildren<Engine::SpriteRenderer>();
+    if (!renderer || !renderer->GetSprite()) return {};
+    const Engine::Transform& t = renderer->GetTransform();
+    const Engine::Rect pixels = renderer->GetSprite()->GetRect();
+    const float ppu = renderer->GetSprite()->PixelsPerUnit();
+    const float w = pixels.width / ppu * std::abs(t.LossyScale().x), h = pixels.height / ppu * std::abs(t.LossyScale().y);
+    const float turn = t.EulerAngles().z * std::numbers::pi_v<float> / 180;
+    const float bw = w * std::abs(std::cos(turn)) + h * std::abs(std::sin(turn));
+    const float bh = w * std::abs(std::sin(turn)) + h * std::abs(std::cos(turn));
+    const Engine::Camera* camera = Engine::Camera::Main(game.Runtime());
+    const Engine::Vector3 c = t.Position();
+    const Engine::Vector3 lo = camera->WorldToScreenPoint({c.x - bw / 2, c.y - bh / 2, 0});
+    const Engine::Vector3 hi = camera->WorldToScreenPoint({c.x + bw / 2, c.y + bh / 2, 0});
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+struct HintCase {
+    int stage;
+    Screen screen;
+};
+
+class StageHintClearOfTheHud : public HudInPlay, public ::testing::WithParamInterface<HintCase> {};
+
+// The stages that teach put their hint up in the sky; the HUD's buttons and the stage number stand
+// over the top of the screen in play and must not cover it.
+TEST_P(StageHintClearOfTheHud, InPlay) {
+    const HintCase c = GetParam();
+    GameSettings::StageIndex = c.stage;
+    Testing::GameHarnessOptions options;
+    options.width = c.screen.width;
+    options.height = c.screen.height;
+    GameHarness game(options);
+    ASSERT_NO_FATAL_FAILURE(TapIntoPlay(game));
+    Engine::GameObject* hint = game.Find("HelpText");
+    ASSERT_NE(hint, nullptr);
+    const Engine::Rect picture = HintOnScreen(game, *hint);
+    ASSERT_GT(picture.width, 0) << "the hint's picture has loaded";
+    for (const char* widget : {"HomeButton", "RetryButton", "StageIndex"}) {
+        Engine::GameObject* object = game.Find(widget);
+        ASSERT_NE(object, nullptr) << widget;
+        const Engine::Rect r = object->GetComponent<Engine::RectTransform>()->WorldRect();
+        EXPECT_FALSE(Overlap(picture, r)) << widget << " at y " << r.y << ".." << r.YMax() << " over the hint at "
+                                          << picture.y << ".." << picture.YMax();
+    }
+}
+
+std::vector<HintCase> TeachingStages() {
+    std::vector<HintCase> cases;
+    for (int stage = 601; stage <= 607; ++stage)
+        for (Screen screen : {Screen{540, 960}, Screen{1080, 2400}}) cases.push_back({stage, screen});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageHintClearOfTheHud, ::testing::ValuesIn(TeachingStages()), [](const auto& info) {
+    return std::to_string(info.param.stage) + "_" + std::to_string(info.param.screen.width) + "x" +
+           std::to_string(info.param.screen.height);
+});
 
 class StageAboveTheBanner : public HudInPlay, public ::testing::WithParamInterface<Screen> {};
 
