@@ -3,7 +3,8 @@
 // (outline, polygon collider and body added, the collider's shapes built). Budgets: 2 ms for 500
 // points; 3 ms for a 5,000-point scribble, and 3 ms for its first physics step and 1 ms to destroy it.
 // The 100-point runs beside the 5,000-point ones show how the cost grows with the stroke: linearly.
-// The benchmark's time is the wall time of the measured part; "cpu_us" is its CPU time alone.
+// Time is the wall time of the measured part, CPU its CPU time (on a shared machine the wall time
+// also counts the waits for a core); the rest of an iteration is counted in neither.
 //
 // As in play, the stroke is the first one of a stage: the stage's bodies are frozen, so every segment
 // is also checked against them. They sit below the stroke and never block it.
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -102,59 +102,48 @@ double Since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// This thread's CPU time in seconds: on a shared machine the wall time of the measured part also
-// counts the time the thread waited for a core; the "cpu_us" counter is what the part itself cost.
-double ThreadCpu() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
 enum class Measure { PressToRelease, FirstStep, Destroy };
 
 void RunStroke(benchmark::State& state, Measure measure) {
     Scene scene;
     const auto points = Stroke(static_cast<int>(state.range(0)));
     std::size_t shapes = 0;
-    double cpu = 0;
+    // Runs one part of the iteration: its wall time is the benchmark's time when it is the part
+    // measured, and the benchmark's CPU time counts it only then.
+    double elapsed = 0;
+    auto part = [&](Measure which, auto&& run) {
+        const bool measured = which == measure;
+        if (measured) state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        if (!measured) return;
+        elapsed = Since(start);
+        state.PauseTiming();
+    };
     for (auto _ : state) {
+        state.PauseTiming();
         scene.runtime->Step();  // a new frame, as between two strokes in play
-        auto start = std::chrono::steady_clock::now();
-        double cpuStart = ThreadCpu();
-        scene.drawLine->StartDrawing(points.front());
-        for (std::size_t i = 1; i < points.size(); ++i) scene.drawLine->Drawing(points[i]);
-        scene.drawLine->FinishDrawing();
-        // The collider's shapes are built lazily, before the next step or query: make it now.
-        benchmark::DoNotOptimize(scene.physics->OverlapPoint({100, 100}));
-        double elapsed = Since(start);
-        double cpuElapsed = ThreadCpu() - cpuStart;
+        part(Measure::PressToRelease, [&] {
+            scene.drawLine->StartDrawing(points.front());
+            for (std::size_t i = 1; i < points.size(); ++i) scene.drawLine->Drawing(points[i]);
+            scene.drawLine->FinishDrawing();
+            // The collider's shapes are built lazily, before the next step or query: make it now.
+            benchmark::DoNotOptimize(scene.physics->OverlapPoint({100, 100}));
+        });
 
         Engine::GameObject* line = scene.drawnLine->DrawingLine();
         if (!line || line->GetComponent<Engine::PolygonCollider2D>()->ShapeCount() == 0) {
+            state.ResumeTiming();
             state.SkipWithError("the stroke did not become a body with a shape");
             break;
         }
         shapes = static_cast<std::size_t>(line->GetComponent<Engine::PolygonCollider2D>()->ShapeCount());
-        if (measure != Measure::PressToRelease) {
-            start = std::chrono::steady_clock::now();
-            cpuStart = ThreadCpu();
-            scene.physics->FixedStep(Engine::Time::FixedDeltaTime());
-            if (measure == Measure::FirstStep) {
-                elapsed = Since(start);
-                cpuElapsed = ThreadCpu() - cpuStart;
-            }
-        }
-        start = std::chrono::steady_clock::now();
-        cpuStart = ThreadCpu();
-        scene.runtime->DestroyImmediate(*line);
-        if (measure == Measure::Destroy) {
-            elapsed = Since(start);
-            cpuElapsed = ThreadCpu() - cpuStart;
-        }
+        if (measure != Measure::PressToRelease)
+            part(Measure::FirstStep, [&] { scene.physics->FixedStep(Engine::Time::FixedDeltaTime()); });
+        part(Measure::Destroy, [&] { scene.runtime->DestroyImmediate(*line); });
         state.SetIterationTime(elapsed);
-        cpu += cpuElapsed;
+        state.ResumeTiming();
     }
-    state.counters["cpu_us"] = benchmark::Counter(cpu * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["points"] = static_cast<double>(points.size());
     state.counters["shapes"] = static_cast<double>(shapes);
 }
