@@ -296,11 +296,11 @@ struct RenderBackend::Impl {
     };
     std::unordered_map<StretchKey, Stretched, StretchKeyHash> stretched;
     std::uint64_t frame = 0;
-    bool ownCopies = true;
+    bool fastPaths = true;
     static constexpr std::uint64_t StretchedKeptFrames = 120;
 
     bool CopyDirect(const QuadCopy& copy, const Texture& texture) {
-        if (!ownCopies || !surface || target) return false;
+        if (!fastPaths || !surface || target) return false;
         const auto* t2 = dynamic_cast<const Texture2D*>(&texture);
         std::weak_ptr<const Texture> owner = texture.weak_from_this();
         if (!t2 || owner.expired()) return false;
@@ -523,6 +523,16 @@ bool RenderBackend::SetTarget(const RenderTexture* target) {
 
 void RenderBackend::Clear(Color color) {
     Color32 c = ToColor32(color);
+    if (_impl->fastPaths && _impl->surface && !_impl->target) {  // SDL fills our own screen a pixel at a time
+        SDL_RenderFlush(_impl->renderer);
+        SDL_Surface& screen = *_impl->surface;
+        const std::uint32_t argb = (std::uint32_t(c.a) << 24) | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+        for (int y = 0; y < screen.h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(screen.pixels) + static_cast<std::ptrdiff_t>(y) * screen.pitch);
+            std::fill(row, row + screen.w, argb);
+        }
+        return;
+    }
     SDL_RenderSetClipRect(_impl->renderer, nullptr);  // the whole target, whatever the clip
     SDL_SetRenderDrawColor(_impl->renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(_impl->renderer);
@@ -621,7 +631,7 @@ void RenderBackend::EndFrame() {
         });
 }
 
-void RenderBackend::SetOwnCopies(bool on) { _impl->ownCopies = on; }
+void RenderBackend::SetSoftwareFastPaths(bool on) { _impl->fastPaths = on; }
 
 std::size_t RenderBackend::CachedTextureCount() const { return _impl->cache.size(); }
 std::uint64_t RenderBackend::DrawCallCount() const { return _impl->drawCalls; }

@@ -19,19 +19,32 @@ std::uint32_t Pack(Color32 c) {
     return (std::uint32_t(c.a) << 24) | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
 }
 
+// "Source over" for one colour on many pixels: per channel (s * a + d * (255 - a)) / 255 rounded,
+// alpha a + d * (255 - a) / 255 rounded (the same sum with s = 255). Two channels share a 32-bit
+// lane pair, and (v + 128 + ((v + 128) >> 8)) >> 8 rounds v / 255 exactly for v up to 255 * 255.
+struct Over {
+    std::uint32_t rb, ag, ia;  // the source's share of red and blue, of alpha and green, with the rounding
+    Over(std::uint32_t sr, std::uint32_t sg, std::uint32_t sb, std::uint32_t sa)
+        : rb(((sr * sa) << 16 | (sb * sa)) + 0x00800080u), ag(((255 * sa) << 16 | (sg * sa)) + 0x00800080u), ia(255 - sa) {}
+    std::uint32_t operator()(std::uint32_t dst) const {
+        std::uint32_t lo = (dst & 0x00FF00FFu) * ia + rb;
+        std::uint32_t hi = ((dst >> 8) & 0x00FF00FFu) * ia + ag;
+        lo = ((lo + ((lo >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        hi = (hi + ((hi >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+        return hi | lo;
+    }
+};
+
 inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t sr, std::uint32_t sg, std::uint32_t sb, std::uint32_t sa) {
-    const std::uint32_t ia = 255 - sa;
-    const std::uint32_t dr = (dst >> 16) & 255, dg = (dst >> 8) & 255, db = dst & 255, da = dst >> 24;
-    const std::uint32_t r = (sr * sa + dr * ia + 127) / 255, g = (sg * sa + dg * ia + 127) / 255,
-                        b = (sb * sa + db * ia + 127) / 255, a = sa + (da * ia + 127) / 255;
-    return (a << 24) | (r << 16) | (g << 8) | b;
+    return Over(sr, sg, sb, sa)(dst);
 }
 
 void Span(std::uint32_t* row, int x0, int x1, Color32 c) {
     if (c.a == 255) {
         std::fill(row + x0, row + x1, Pack(c));
     } else if (c.a > 0) {
-        for (int x = x0; x < x1; ++x) row[x] = Blend(row[x], c.r, c.g, c.b, c.a);
+        const Over over(c.r, c.g, c.b, c.a);
+        for (int x = x0; x < x1; ++x) row[x] = over(row[x]);
     }
 }
 

@@ -1,5 +1,5 @@
-// Textured copies onto the software screen take our own path; SDL's general path is the reference
-// it must match, pixel for pixel within a small tolerance.
+// Clears and textured copies onto the software screen take our own path; SDL's general path is the
+// reference it must match, pixel for pixel within a small tolerance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,11 +40,11 @@ struct Quad {
 struct Screen {
     Log log;
     std::unique_ptr<RenderBackend> backend;
-    explicit Screen(bool ownCopies) {
+    explicit Screen(bool fastPaths) {
         log.SetCapture(true);
         log.SetEcho(false);
         backend = RenderBackend::CreateOffscreen(W, H, log);
-        backend->SetOwnCopies(ownCopies);
+        backend->SetSoftwareFastPaths(fastPaths);
         // A background that varies, so blending shows: two colours across a diagonal.
         backend->Clear({0.2f, 0.4f, 0.6f, 1});
         const Vertex tri[3] = {{{0, 0}, {0.9f, 0.1f, 0.3f, 1}, {}}, {{W, 0}, {0.1f, 0.8f, 0.2f, 1}, {}}, {{0, H}, {0.5f, 0.5f, 0.9f, 1}, {}}};
