@@ -13,7 +13,7 @@ Audio::Audio(const Time& time, Log& log, AudioOptions options) : _time(time), _l
         _backend = MakeSilentAudioBackend();
         return;
     }
-    auto open = [settings = MixerSettings{options.driver, options.frequency}, &log] {
+    auto open = [settings = MixerSettings{options.driver, options.frequency, 16, options.mixerLibrary}, &log] {
         Opened opened;
         opened.backend = OpenMixerAudioBackend(settings, log, opened.error);
         return opened;

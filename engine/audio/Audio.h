@@ -28,6 +28,8 @@ struct AudioOptions {
     // silent backend and moves to the device at the end of the first frame after it opened. Voices
     // already started finish on the silent backend.
     bool openInBackground = false;
+    // The mixer library, loaded when the device is opened (never for a silent run).
+    std::string mixerLibrary = "libSDL2_mixer-2.0.so.0";
 };
 
 class Audio final : public System {
