@@ -24,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/state/GameSettings.h"
 
 namespace Testing {
 
@@ -63,7 +64,12 @@ GameHarness::GameHarness(GameHarnessOptions options)
     _game->Start(options.scene);
 }
 
-GameHarness::~GameHarness() = default;
+// The switches a game set must not carry over into the next test's game (tests set them before
+// they build one, so they are put back at the end, not at the start).
+GameHarness::~GameHarness() {
+    _game.reset();
+    Core::GameSettings::ResetForTests();
+}
 
 Engine::Runtime& GameHarness::Runtime() { return _game->Runtime(); }
 
