@@ -10,7 +10,7 @@ namespace Engine {
 class Lifetime;
 class LifetimeHook;
 
-namespace Detail {
+namespace LifetimeDetail {
 
 // A link of an intrusive ring; a lone link is a ring of one. Unlinking needs neither the ring's head
 // nor a search, so a hook can leave whatever ring it is on (even one moved elsewhere) in constant time.
@@ -55,12 +55,12 @@ struct LifetimeState {
     RingLink hooks;  // the ring's head: every other link on it is a LifetimeHook
 };
 
-}  // namespace Detail
+}  // namespace LifetimeDetail
 
 // Something that must end with a lifetime (a subscription): told once, when the lifetime ends, unless it
 // has unhooked itself (or been destroyed) first. Hooking and unhooking cost the same however many
 // hooks a lifetime holds.
-class LifetimeHook : private Detail::RingLink {
+class LifetimeHook : private LifetimeDetail::RingLink {
 public:
     LifetimeHook() = default;
     void Unhook() { Unlink(); }
@@ -95,14 +95,14 @@ public:
 
 private:
     friend class Lifetime;
-    explicit LifetimeToken(std::weak_ptr<Detail::LifetimeState> state) : _state(std::move(state)), _bound(true) {}
-    std::weak_ptr<Detail::LifetimeState> _state;
+    explicit LifetimeToken(std::weak_ptr<LifetimeDetail::LifetimeState> state) : _state(std::move(state)), _bound(true) {}
+    std::weak_ptr<LifetimeDetail::LifetimeState> _state;
     bool _bound = false;
 };
 
 class Lifetime {
 public:
-    Lifetime() : _alive(std::make_shared<Detail::LifetimeState>()) {}
+    Lifetime() : _alive(std::make_shared<LifetimeDetail::LifetimeState>()) {}
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
     ~Lifetime() { End(); }
@@ -111,7 +111,7 @@ public:
     // they were hooked. A hook may unhook or destroy others, or the object holding this lifetime.
     void End() {
         if (!_alive) return;
-        Detail::RingLink pending;
+        LifetimeDetail::RingLink pending;
         pending.TakeRing(_alive->hooks);
         _alive.reset();
         while (pending.Linked()) {
@@ -121,10 +121,10 @@ public:
         }
     }
     bool Ended() const { return _alive == nullptr; }
-    const std::shared_ptr<Detail::LifetimeState>& Raw() const { return _alive; }
+    const std::shared_ptr<LifetimeDetail::LifetimeState>& Raw() const { return _alive; }
 
 private:
-    std::shared_ptr<Detail::LifetimeState> _alive;
+    std::shared_ptr<LifetimeDetail::LifetimeState> _alive;
 };
 
 // Base of everything a Ref can point at (game objects, components).
