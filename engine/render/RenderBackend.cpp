@@ -1,7 +1,6 @@
 #include "engine/render/RenderBackend.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ImageCodecs.h"
 #include "engine/platform/SdlLibrary.h"
 #include "engine/platform/detail/SdlWindow.h"
 #include "engine/render/ColorUtil.h"
@@ -445,9 +445,11 @@ bool RenderBackend::SavePng(const std::filesystem::path& path) {
     SetTarget(nullptr);
     const int w = _impl->ScreenW(), h = _impl->ScreenH();
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888));
-    bool ok = shot && SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot.get(), path.string().c_str()) == 0;
-    if (!ok) _impl->log->Error("Renderer: cannot save the screenshot '" + path.string() + "': " + SDL_GetError());
+    std::string error;
+    const bool ok = shot &&
+                    SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+                    ImageCodecs::Shared().SavePng(shot.get(), path, error);
+    if (!ok) _impl->log->Error("Renderer: cannot save the screenshot '" + path.string() + "': " + (error.empty() ? SDL_GetError() : error));
     SetTarget(previous);
     return ok;
 }
