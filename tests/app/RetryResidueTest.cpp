@@ -75,8 +75,9 @@ TEST(RetryResidue, MoreRetriesOfAStageKeepTheGameTheSameSize) {
     const std::size_t heapAfter = Testing::LiveHeapBytes();
 
     ASSERT_GT(warm[0].value, 0u);
+    // Fewer is fine (a one-off task of the game's start may end meanwhile); more is what piles up.
     for (std::size_t i = 0; i < warm.size(); ++i)
-        EXPECT_EQ(after[i].value, warm[i].value) << warm[i].name << " after " << More << " more retries";
+        EXPECT_LE(after[i].value, warm[i].value) << warm[i].name << " after " << More << " more retries";
     // Whatever no gauge above names: a retry that keeps a scene's subscriptions keeps about 40 KB.
     // Not byte-exact: containers whose capacity settles late may still move a little.
     if (heapWarm > 0) {
