@@ -20,8 +20,10 @@ void RegisterScreenComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SettingWindowPresenter>();
     registry.Register<StageIndexPresenter>();
     registry.Register<TriggerdFadePresenter>();
+    registry.Register<PlayHintPresenter>();
     registry.Register<HapTicButtonPresenter>();
     registry.Register<CanvasScalePresenter>();
+    registry.Register<CameraSafeAreaPresenter>();
     registry.Register<GetCoinResultPresenter>();
     registry.Register<ClearTextEffectPresenter>();
     registry.Register<HomeButtonPresenter>();

@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "contracts/PhaseConversions.h"
+#include "engine/ads/AdNetwork.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "frame/state/GameSettings.h"
+#include "gameplay/scenery/HelpTextPresenter.h"
 #include "progression/title/LocalizedFormat.h"
 
 namespace VCT::Presenter {
@@ -153,6 +156,33 @@ void StageIndexPresenter::Refresh() {
     if (auto* text = _stageIndexText.Get()) text->SetText(Util::FormatLocalized(*_format, _progress));
 }
 
+// --- hint of play --------------------------------------------------------------------------------------
+
+void PlayHintPresenter::Inject(Engine::DI::Container& c) { _drawLine = c.TryResolve<Domain::IDrawLine>(); }
+
+void PlayHintPresenter::Awake() {
+    FadeOut(_fadePresenter, 0);
+    if (auto* trigger = _playingTrigger.Get()) {
+        trigger->ObservableEnter()
+            .Subscribe([this] {
+                if (!_strokeBegun && !StageHasHintOfItsOwn()) FadeIn(_fadePresenter, FadeInSeconds);
+            })
+            .AddTo(Lifetime());
+        trigger->ObservableExit().Subscribe([this] { FadeOut(_fadePresenter, 0); }).AddTo(Lifetime());
+    }
+    if (_drawLine)
+        _drawLine->ObservableStartDrawing()
+            .Subscribe([this](const auto&) {
+                _strokeBegun = true;
+                FadeOut(_fadePresenter, FadeOutSeconds);
+            })
+            .AddTo(Lifetime());
+}
+
+bool PlayHintPresenter::StageHasHintOfItsOwn() const {
+    return !GetRuntime().FindObjectsOfType<HelpTextPresenter>().empty();
+}
+
 // --- small ones ----------------------------------------------------------------------------------------
 
 void TriggerdFadePresenter::Awake() {
@@ -182,6 +212,48 @@ void CanvasScalePresenter::Awake() {
         h = static_cast<float>(app->ScreenHeight());
     }
     scaler->SetMatchWidthOrHeight(MatchFor(w, h));
+}
+
+// --- camera above the banner ---------------------------------------------------------------------------
+
+CameraSafeAreaPresenter::Framing CameraSafeAreaPresenter::FrameAbove(float frameHalfHeight, float frameCenterY,
+                                                                     float height, float band) {
+    // A band of half the screen or more leaves no sensible room: keep the frame as authored.
+    if (height <= 0 || band <= 0 || band >= height * 0.5f) return {frameHalfHeight, frameCenterY};
+    const float size = frameHalfHeight * height / (height - band);
+    return {size, frameCenterY + frameHalfHeight - size};
+}
+
+void CameraSafeAreaPresenter::Awake() {
+    auto* camera = GetGameObject().GetComponent<Engine::Camera>();
+    if (!camera) {
+        GetRuntime().GetLog().Error("CameraSafeAreaPresenter on '" + GetGameObject().Name() + "' has no camera");
+        return;
+    }
+    _camera = camera;
+    _frameHalfHeight = camera->OrthographicSize();
+    _frameCenterY = GetGameObject().GetTransform().Position().y;
+    Apply();
+}
+
+// A window may be resized while a stage is up.
+void CameraSafeAreaPresenter::LateUpdate() { Apply(); }
+
+void CameraSafeAreaPresenter::Apply() {
+    auto* camera = _camera.Get();
+    if (!camera) return;
+    const Engine::Vector2 screen{static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
+    if (screen.x == _framedScreen.x && screen.y == _framedScreen.y) return;
+    _framedScreen = screen;
+    const auto* ads = GetRuntime().GetSystem<Engine::AdNetwork>();
+    // The band is kept whether or not a banner has loaded yet: the stage must not jump when one comes.
+    const float band = ads ? ads->BannerRect(screen).YMax() : 0;
+    const Framing framing = FrameAbove(_frameHalfHeight, _frameCenterY, screen.y, band);
+    camera->SetOrthographicSize(framing.orthographicSize);
+    Engine::Transform& transform = GetGameObject().GetTransform();
+    Engine::Vector3 position = transform.Position();
+    position.y = framing.centerY;
+    transform.SetPosition(position);
 }
 
 }  // namespace VCT::Presenter

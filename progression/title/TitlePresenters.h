@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "contracts/Contracts.h"
+#include "engine/core/Math.h"
 #include "engine/core/Named.h"
 #include "engine/localization/LocalizedReference.h"
+#include "engine/render/Camera.h"
 #include "engine/rx/Disposable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -126,6 +128,31 @@ private:
     Engine::Rx::CompositeDisposable _subscription;
 };
 
+// The general hint of play ("Draw a line to help!"). The title has its own word ("Tap to start") and a
+// stage with a hint of its own already says where to draw, so this shows only once play has begun on
+// a stage without one, and goes with the first stroke and when play ends (clear, fail, retry).
+class PlayHintPresenter final : public Engine::Named<PlayHintPresenter> {
+public:
+    static constexpr std::string_view TypeName = "PlayHintPresenter";
+    static constexpr float FadeInSeconds = 0.5f;
+    static constexpr float FadeOutSeconds = 0.25f;
+    template <class F>
+    void Fields(F& f) {
+        f("_playingTrigger", _playingTrigger);
+        f("_fadePresenter", _fadePresenter);
+    }
+    void Inject(Engine::DI::Container& container) override;
+    void Awake() override;
+
+private:
+    bool StageHasHintOfItsOwn() const;
+
+    std::shared_ptr<Domain::IDrawLine> _drawLine;
+    Engine::Ref<GPM::GamePhaseTriggerBase> _playingTrigger;
+    Engine::Ref<Util::CanvasFadePresenter> _fadePresenter;
+    bool _strokeBegun = false;
+};
+
 // Deactivates its own object when the phase trigger on the same object is entered.
 class TriggerdFadePresenter final : public Engine::Named<TriggerdFadePresenter> {
 public:
@@ -161,6 +188,35 @@ public:
 
 private:
     Engine::Ref<Engine::CanvasScaler> _canvasScaler;
+};
+
+// Frames the stage above the banner. The banner stands at the bottom of the screen for the whole game
+// and takes every touch on it, so a stroke begun on the floor of a slot at the bottom of a stage was
+// never drawn. The camera's own size and position are the stage's frame; the view grows downward by
+// the banner's band, so the frame's top and its width on screen stay where they were.
+class CameraSafeAreaPresenter final : public Engine::Named<CameraSafeAreaPresenter> {
+public:
+    static constexpr std::string_view TypeName = "CameraSafeAreaPresenter";
+    template <class F>
+    void Fields(F&) {}
+    void Awake() override;
+    void LateUpdate() override;
+
+    struct Framing {
+        float orthographicSize;
+        float centerY;
+    };
+    // The view that shows the frame (centre y, half height) in a screen of `height` pixels less a
+    // band of `band` pixels at its bottom.
+    static Framing FrameAbove(float frameHalfHeight, float frameCenterY, float height, float band);
+
+private:
+    void Apply();
+
+    Engine::Ref<Engine::Camera> _camera;
+    float _frameHalfHeight = 5;
+    float _frameCenterY = 0;
+    Engine::Vector2 _framedScreen{};
 };
 
 }  // namespace VCT::Presenter

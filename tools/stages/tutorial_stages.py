@@ -388,7 +388,7 @@ GRASS = ("#6cc04a", "#a6e07a", "#9a6b44", "#7b5333")
 STAGES = {
     # a roof against the rain: the arch of stage 1, traced for the player
     601: (1, "Meadow", GRASS, meadow_scenery,
-          lambda: help_and_guide((-1.3, 3.9), [(-0.75, -2.45), (-0.75, -1.2), (0.75, -1.2), (0.75, -2.45)])),
+          lambda: help_and_guide((-1.3, 3.4), [(-0.75, -2.45), (-0.75, -1.2), (0.75, -1.2), (0.75, -2.45)])),
     # a wall against a cannon: a stake in a slot of the floor takes the shell
     602: (3, "Forest1", ("#4f9a4a", "#86c96a", "#6e5038", "#4f3826"), forest_scenery,
           lambda: help_and_guide((-0.4, 3.6), [(0.25, -3.6), (0.25, -0.9)])),
