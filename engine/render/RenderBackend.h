@@ -56,6 +56,9 @@ public:
     // Frees the copies of textures that no longer exist. Called once per frame.
     void EndFrame();
     std::size_t CachedTextureCount() const;
+    // Whether clears and textured copies onto the software screen skip SDL (on by default); off,
+    // they go through SDL's general path, which the faster one must match.
+    void SetSoftwareFastPaths(bool on);
     std::uint64_t DrawCallCount() const;
 
 private:

@@ -79,6 +79,35 @@ TEST_F(FilePrefsTest, ValuesReachTheDiskOnlyAtSave) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// Flags set at every start (the consent step's) must not cost a write and two flushes each time.
+TEST_F(FilePrefsTest, SettingWhatIsAlreadyThereWritesNothing) {
+    auto prefs = Open();
+    prefs->SetInt("coins", 20);
+    prefs->SetString("name", "Morvik");
+    ASSERT_TRUE(prefs->Save());
+    const auto written = fs::last_write_time(file);
+    const auto inode = [&] {
+        struct ::stat st{};
+        return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto before = inode();
+    auto again = Open();
+    again->SetInt("coins", 20);
+    again->SetString("name", "Morvik");
+    EXPECT_FALSE(again->HasUnsavedChanges());
+    ASSERT_TRUE(again->Save());
+    EXPECT_EQ(inode(), before) << "the file was not replaced";
+    EXPECT_EQ(fs::last_write_time(file), written);
+    EXPECT_FALSE(fs::exists(backup)) << "no backup made for a save that did not happen";
+
+    again->SetFloat("coins", 20.0f);  // the same number as another type is a change
+    EXPECT_TRUE(again->HasUnsavedChanges());
+    ASSERT_TRUE(again->Save());
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(Open()->GetFloat("coins"), 20.0f);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(FilePrefsTest, DeleteAllErasesWhatWasOnDisk) {
     {
         auto prefs = Open();
