@@ -3,6 +3,8 @@
 // (outline, polygon collider and body added, the collider's shapes built). Budgets: 2 ms for 500
 // points; 3 ms for a 5,000-point scribble, and 3 ms for its first physics step and 1 ms to destroy it.
 // The 100-point runs beside the 5,000-point ones show how the cost grows with the stroke: linearly.
+// Time is the wall time of the measured part, CPU its CPU time (on a shared machine the wall time
+// also counts the waits for a core); the rest of an iteration is counted in neither.
 //
 // As in play, the stroke is the first one of a stage: the stage's bodies are frozen, so every segment
 // is also checked against them. They sit below the stroke and never block it.
@@ -106,31 +108,41 @@ void RunStroke(benchmark::State& state, Measure measure) {
     Scene scene;
     const auto points = Stroke(static_cast<int>(state.range(0)));
     std::size_t shapes = 0;
+    // Runs one part of the iteration: its wall time is the benchmark's time when it is the part
+    // measured, and the benchmark's CPU time counts it only then.
+    double elapsed = 0;
+    auto part = [&](Measure which, auto&& run) {
+        const bool measured = which == measure;
+        if (measured) state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        if (!measured) return;
+        elapsed = Since(start);
+        state.PauseTiming();
+    };
     for (auto _ : state) {
+        state.PauseTiming();
         scene.runtime->Step();  // a new frame, as between two strokes in play
-        auto start = std::chrono::steady_clock::now();
-        scene.drawLine->StartDrawing(points.front());
-        for (std::size_t i = 1; i < points.size(); ++i) scene.drawLine->Drawing(points[i]);
-        scene.drawLine->FinishDrawing();
-        // The collider's shapes are built lazily, before the next step or query: make it now.
-        benchmark::DoNotOptimize(scene.physics->OverlapPoint({100, 100}));
-        double elapsed = Since(start);
+        part(Measure::PressToRelease, [&] {
+            scene.drawLine->StartDrawing(points.front());
+            for (std::size_t i = 1; i < points.size(); ++i) scene.drawLine->Drawing(points[i]);
+            scene.drawLine->FinishDrawing();
+            // The collider's shapes are built lazily, before the next step or query: make it now.
+            benchmark::DoNotOptimize(scene.physics->OverlapPoint({100, 100}));
+        });
 
         Engine::GameObject* line = scene.drawnLine->DrawingLine();
         if (!line || line->GetComponent<Engine::PolygonCollider2D>()->ShapeCount() == 0) {
+            state.ResumeTiming();
             state.SkipWithError("the stroke did not become a body with a shape");
             break;
         }
         shapes = static_cast<std::size_t>(line->GetComponent<Engine::PolygonCollider2D>()->ShapeCount());
-        if (measure != Measure::PressToRelease) {
-            start = std::chrono::steady_clock::now();
-            scene.physics->FixedStep(Engine::Time::FixedDeltaTime());
-            if (measure == Measure::FirstStep) elapsed = Since(start);
-        }
-        start = std::chrono::steady_clock::now();
-        scene.runtime->DestroyImmediate(*line);
-        if (measure == Measure::Destroy) elapsed = Since(start);
+        if (measure != Measure::PressToRelease)
+            part(Measure::FirstStep, [&] { scene.physics->FixedStep(Engine::Time::FixedDeltaTime()); });
+        part(Measure::Destroy, [&] { scene.runtime->DestroyImmediate(*line); });
         state.SetIterationTime(elapsed);
+        state.ResumeTiming();
     }
     state.counters["points"] = static_cast<double>(points.size());
     state.counters["shapes"] = static_cast<double>(shapes);

@@ -9,6 +9,8 @@ PACKAGES=(
   libbox2d-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev
+  # Loaded at run time, when first used, rather than linked: named so that they stay installed.
+  libcurl4 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-ipafont-gothic
   xvfb xauth xdotool

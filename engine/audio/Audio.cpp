@@ -13,7 +13,7 @@ Audio::Audio(const Time& time, Log& log, AudioOptions options) : _time(time), _l
         _backend = MakeSilentAudioBackend();
         return;
     }
-    auto open = [settings = MixerSettings{options.driver, options.frequency}, &log] {
+    auto open = [settings = MixerSettings{options.driver, options.frequency, 16, options.mixerLibrary}, &log] {
         Opened opened;
         opened.backend = OpenMixerAudioBackend(settings, log, opened.error);
         return opened;
@@ -23,11 +23,22 @@ Audio::Audio(const Time& time, Log& log, AudioOptions options) : _time(time), _l
         return;
     }
     _backend = MakeSilentAudioBackend();
-    _opening = std::async(std::launch::async, [open] {
-        Opened opened = open();
-        ReleaseAudioThreadState();
-        return opened;
-    });
+    // Started once the first frame is out: loading the mixer and its codec libraries holds the
+    // process's library lock, which the first frame's own loading (the font) would wait on.
+    _startOpening = [this, open] {
+        _opening = std::async(std::launch::async, [open] {
+            Opened opened = open();
+            ReleaseAudioThreadState();
+            return opened;
+        });
+    };
+}
+
+void Audio::StartOpening() {
+    if (!_startOpening) return;
+    auto start = std::move(_startOpening);
+    _startOpening = nullptr;
+    start();
 }
 
 Audio::~Audio() {
@@ -51,6 +62,7 @@ void Audio::AdoptIfOpened() {
 }
 
 void Audio::WaitForDevice() {
+    StartOpening();
     if (_opening.valid()) Adopt(_opening.get());
 }
 
@@ -86,6 +98,7 @@ void Audio::EndOfFrame() {
     _backend->Collect(Now());
     if (_startup) _startup->Collect(Now());
     AdoptIfOpened();
+    StartOpening();
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // The sound output as a frame-loop system. Two backends: SDL_mixer on the sound device, and a silent
 // one for headless runs (and machines without sound) that still keeps each voice "playing" for its
 // clip's length in unscaled real time, as the device would. AudioSource components play through it.
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -25,9 +26,12 @@ struct AudioOptions {
     std::string driver;
     int frequency = 44100;
     // Opening a device takes a tenth of a second or more: in the background the game starts on the
-    // silent backend and moves to the device at the end of the first frame after it opened. Voices
-    // already started finish on the silent backend.
+    // silent backend, begins opening the device when its first frame is done, and moves to the
+    // device at the end of the first frame after it opened. Voices already started finish on the
+    // silent backend.
     bool openInBackground = false;
+    // The mixer library, loaded when the device is opened (never for a silent run).
+    std::string mixerLibrary = "libSDL2_mixer-2.0.so.0";
 };
 
 class Audio final : public System {
@@ -64,6 +68,7 @@ private:
     double Now() const;
     void Adopt(Opened opened);
     void AdoptIfOpened();
+    void StartOpening();
     AudioBackend& BackendFor(VoiceId voice) const;
 
     const Time& _time;
@@ -72,6 +77,7 @@ private:
     // The silent backend the game started on, kept for the voices it still plays.
     std::unique_ptr<AudioBackend> _startup;
     VoiceId _firstDeviceVoice = 0;
+    std::function<void()> _startOpening;  // set until the background opening starts
     std::future<Opened> _opening;
     bool _hasDevice = false;
     VoiceId _lastVoice = 0;

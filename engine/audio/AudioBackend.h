@@ -34,8 +34,10 @@ struct MixerSettings {
     std::string driver;  // SDL audio driver name; empty lets SDL choose ("dummy" opens without hardware)
     int frequency = 44100;
     int initialChannels = 16;
+    std::string library = "libSDL2_mixer-2.0.so.0";
 };
-// SDL_mixer on the sound device; null (with `error` set) when no device can be opened.
+// SDL_mixer on the sound device; null (with `error` set) when the library cannot be loaded or no
+// device can be opened.
 std::unique_ptr<AudioBackend> OpenMixerAudioBackend(const MixerSettings& settings, Log& log, std::string& error);
 // Called at the end of a thread of our own that opened the device.
 void ReleaseAudioThreadState();

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace Engine {
 
@@ -15,16 +16,57 @@ namespace {
 
 constexpr int MaxChannels = 256;
 
+// SDL_mixer's functions, looked up when the device is opened: a silent run never loads the mixer
+// or its codec libraries.
+struct MixerApi {
+    explicit MixerApi(const std::string& name) : library(name) {
+        library.Resolve(querySpec, "Mix_QuerySpec");
+        library.Resolve(init, "Mix_Init");
+        library.Resolve(quit, "Mix_Quit");
+        library.Resolve(openAudio, "Mix_OpenAudio");
+        library.Resolve(closeAudio, "Mix_CloseAudio");
+        library.Resolve(allocateChannels, "Mix_AllocateChannels");
+        library.Resolve(loadWavRw, "Mix_LoadWAV_RW");
+        library.Resolve(freeChunk, "Mix_FreeChunk");
+        library.Resolve(playChannelTimed, "Mix_PlayChannelTimed");
+        library.Resolve(haltChannel, "Mix_HaltChannel");
+        library.Resolve(playing, "Mix_Playing");
+        library.Resolve(volume, "Mix_Volume");
+        library.Resolve(pause, "Mix_Pause");
+        library.Resolve(resume, "Mix_Resume");
+    }
+    bool Ok() const { return library.IsOpen() && library.Error().empty(); }
+    int PlayChannel(int channel, Mix_Chunk* chunk, int loops) const { return playChannelTimed(channel, chunk, loops, -1); }
+
+    SharedLibrary library;
+    decltype(&::Mix_QuerySpec) querySpec = nullptr;
+    decltype(&::Mix_Init) init = nullptr;
+    decltype(&::Mix_Quit) quit = nullptr;
+    decltype(&::Mix_OpenAudio) openAudio = nullptr;
+    decltype(&::Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&::Mix_LoadWAV_RW) loadWavRw = nullptr;
+    decltype(&::Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&::Mix_PlayChannelTimed) playChannelTimed = nullptr;
+    decltype(&::Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&::Mix_Playing) playing = nullptr;
+    decltype(&::Mix_Volume) volume = nullptr;
+    decltype(&::Mix_Pause) pause = nullptr;
+    decltype(&::Mix_Resume) resume = nullptr;
+};
+
 class MixerAudioBackend final : public AudioBackend {
 public:
-    MixerAudioBackend(Log& log, int channels) : _log(log) { _owners.assign(std::size_t(Mix_AllocateChannels(channels)), 0); }
+    MixerAudioBackend(std::unique_ptr<MixerApi> mix, Log& log, int channels) : _mix(std::move(mix)), _log(log) {
+        _owners.assign(std::size_t(_mix->allocateChannels(channels)), 0);
+    }
 
     ~MixerAudioBackend() override {
-        Mix_HaltChannel(-1);
+        _mix->haltChannel(-1);
         for (auto& [clip, decoded] : _chunks)
-            if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
-        Mix_CloseAudio();
-        Mix_Quit();
+            if (decoded.chunk) _mix->freeChunk(decoded.chunk);
+        _mix->closeAudio();
+        _mix->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -33,13 +75,13 @@ public:
     bool Start(VoiceId voice, std::shared_ptr<const AudioClip> clip, bool loop, float volume, double) override {
         Mix_Chunk* chunk = Decode(clip);
         if (!chunk) return false;
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-        if (channel < 0 && Grow()) channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        int channel = _mix->PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (channel < 0 && Grow()) channel = _mix->PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0) {
             _log.Warning(std::string("audio: no free channel for '") + clip->Name() + "': " + Mix_GetError());
             return false;
         }
-        Mix_Volume(channel, ToMixerVolume(volume));
+        _mix->volume(channel, ToMixerVolume(volume));
         _owners[std::size_t(channel)] = voice;
         _voices[voice] = Voice{channel, std::move(clip)};
         return true;
@@ -48,31 +90,31 @@ public:
     void Stop(VoiceId voice) override {
         auto it = _voices.find(voice);
         if (it == _voices.end()) return;
-        if (Owns(voice, it->second.channel)) Mix_HaltChannel(it->second.channel);
+        if (Owns(voice, it->second.channel)) _mix->haltChannel(it->second.channel);
         _voices.erase(it);
     }
 
     bool IsPlaying(VoiceId voice, double) const override {
         auto it = _voices.find(voice);
-        return it != _voices.end() && Owns(voice, it->second.channel) && Mix_Playing(it->second.channel) != 0;
+        return it != _voices.end() && Owns(voice, it->second.channel) && _mix->playing(it->second.channel) != 0;
     }
 
     void SetVolume(VoiceId voice, float volume) override {
         auto it = _voices.find(voice);
-        if (it != _voices.end() && Owns(voice, it->second.channel)) Mix_Volume(it->second.channel, ToMixerVolume(volume));
+        if (it != _voices.end() && Owns(voice, it->second.channel)) _mix->volume(it->second.channel, ToMixerVolume(volume));
     }
 
     void Pause(bool paused, double) override {
-        if (paused) Mix_Pause(-1);
-        else Mix_Resume(-1);
+        if (paused) _mix->pause(-1);
+        else _mix->resume(-1);
     }
 
     void Collect(double now) override {
         std::erase_if(_voices, [&](const auto& entry) { return !IsPlaying(entry.first, now); });
         // Decoded sounds of clips nobody holds any more (no voice holds one either, after the line above).
-        std::erase_if(_chunks, [](auto& entry) {
+        std::erase_if(_chunks, [this](auto& entry) {
             if (!entry.second.clip.expired()) return false;
-            if (entry.second.chunk) Mix_FreeChunk(entry.second.chunk);
+            if (entry.second.chunk) _mix->freeChunk(entry.second.chunk);
             return true;
         });
     }
@@ -97,7 +139,7 @@ private:
     bool Grow() {
         const int now = static_cast<int>(_owners.size());
         if (now >= MaxChannels) return false;
-        const int grown = Mix_AllocateChannels(std::min(MaxChannels, std::max(8, now * 2)));
+        const int grown = _mix->allocateChannels(std::min(MaxChannels, std::max(8, now * 2)));
         _owners.resize(std::size_t(grown), 0);
         return grown > now;
     }
@@ -105,14 +147,15 @@ private:
     Mix_Chunk* Decode(const std::shared_ptr<const AudioClip>& clip) {
         auto it = _chunks.find(clip.get());
         if (it != _chunks.end() && it->second.clip.lock() == clip) return it->second.chunk;
-        if (it != _chunks.end() && it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        if (it != _chunks.end() && it->second.chunk) _mix->freeChunk(it->second.chunk);
         auto bytes = clip->EncodedBytes();
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        Mix_Chunk* chunk = _mix->loadWavRw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!chunk) _log.Error("audio clip '" + clip->Name() + "' cannot be decoded, it stays silent: " + Mix_GetError());
         _chunks[clip.get()] = Decoded{clip, chunk};
         return chunk;
     }
 
+    std::unique_ptr<MixerApi> _mix;
     Log& _log;
     std::vector<VoiceId> _owners;  // by channel: the voice that last started on it
     std::unordered_map<VoiceId, Voice> _voices;
@@ -142,11 +185,16 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenMixerAudioBackend(const MixerSettings& settings, Log& log, std::string& error) {
+    auto mix = std::make_unique<MixerApi>(settings.library);
+    if (!mix->Ok()) {
+        error = mix->library.Error();
+        return nullptr;
+    }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     // SDL_mixer has one device per process; a second runtime gets the silent backend instead of sharing
     // (and fighting over) the first one's channels.
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+    if (mix->querySpec(&frequency, &format, &channels) != 0) {
         error = "the sound device is already in use by another runtime";
         return nullptr;
     }
@@ -155,14 +203,14 @@ std::unique_ptr<AudioBackend> OpenMixerAudioBackend(const MixerSettings& setting
         error = SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_OPUS);
-    if (Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mix->init(MIX_INIT_OGG | MIX_INIT_OPUS);
+    if (mix->openAudio(settings.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
-        Mix_Quit();
+        mix->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::make_unique<MixerAudioBackend>(log, std::max(1, settings.initialChannels));
+    return std::make_unique<MixerAudioBackend>(std::move(mix), log, std::max(1, settings.initialChannels));
 }
 
 void ReleaseAudioThreadState() {

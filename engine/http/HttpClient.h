@@ -46,6 +46,9 @@ private:
 
 struct HttpOptions {
     std::size_t maxReplyBytes = std::size_t{1} << 20;
+    // libcurl is loaded when the first request is made, not at start. Should it be missing, the
+    // client logs one error and every request ends at once as a network error saying why.
+    std::string library = "libcurl.so.4";
 };
 
 class HttpClient {

@@ -448,20 +448,18 @@ struct Poly {
 // by a sliver (on average no thicker than `bulge`) far thinner than the collision skin, and curved
 // outlines need far fewer pieces.
 bool NearlyConvex(const P2* v, int n, double bulge) {
-    double area = 0, perimeter = 0;
-    for (int i = 0, j = n - 1; i < n; j = i++) {
-        area += (v[j].x - v[i].x) * (v[j].y + v[i].y);
-        perimeter += std::sqrt(DistSq(v[i], v[j]));
-    }
-    area = std::fabs(area) * 0.5;
-    // Monotone-chain hull area.
     if (n < 3 || n > MaxPieceVertices) return false;
-    std::array<P2, MaxPieceVertices> s{};
+    double area = 0;
+    for (int i = 0, j = n - 1; i < n; j = i++) area += (v[j].x - v[i].x) * (v[j].y + v[i].y);
+    area = std::fabs(area) * 0.5;
+    if (!(area > 0)) return false;
+    // Monotone-chain hull area.
+    std::array<P2, MaxPieceVertices> s;
     for (int i = 0; i < n; ++i) s[i] = v[i];
     for (int i = 1; i < n; ++i)  // insertion sort: at most eight points
         for (int j = i; j > 0 && (s[j].x < s[j - 1].x || (s[j].x == s[j - 1].x && s[j].y < s[j - 1].y)); --j)
             std::swap(s[j], s[j - 1]);
-    std::array<P2, 2 * MaxPieceVertices> h{};
+    std::array<P2, 2 * MaxPieceVertices> h;
     int k = 0;
     for (int i = 0; i < n; ++i) {
         while (k >= 2 && Cross(h[k - 2], h[k - 1], s[i]) <= 0) --k;
@@ -474,7 +472,11 @@ bool NearlyConvex(const P2* v, int n, double bulge) {
     double hull = 0;
     for (int i = 0; i + 1 < k; ++i) hull += h[i].x * h[i + 1].y - h[i + 1].x * h[i].y;
     hull *= 0.5;
-    return area > 0 && hull - area <= bulge * perimeter * 0.5;
+    // The perimeter (a root per edge) only matters when the hull reaches past the outline.
+    if (hull - area <= 0) return true;
+    double perimeter = 0;
+    for (int i = 0, j = n - 1; i < n; j = i++) perimeter += std::sqrt(DistSq(v[i], v[j]));
+    return hull - area <= bulge * perimeter * 0.5;
 }
 
 // Hertel-Mehlhorn: removes diagonals between triangles while the union stays convex and small.
@@ -554,47 +556,66 @@ void DecomposeBand(std::span<const Vector2> outline, std::vector<ConvexPiece>& o
     const std::size_t n = outline.size(), m = n / 2;
     auto left = [&](std::size_t i) { return P2{outline[i].x, outline[i].y}; };
     auto right = [&](std::size_t i) { return P2{outline[n - 1 - i].x, outline[n - 1 - i].y}; };
-    // Appends a point to one side of the piece, dropping the previous one when it lies on the way.
-    auto extend = [](std::vector<P2>& side, P2 p) {
-        if (!side.empty() && DistSq(side.back(), p) < WeldSq) return;
-        if (side.size() >= 2 && AddsNothing(side[side.size() - 2], side.back(), p)) side.pop_back();
-        side.push_back(p);
+    // One side of a piece. A piece never holds more than MaxPieceVertices points, so a side stays in
+    // place; a point that does not fit is taken back again (Extend only ever writes the last slot or
+    // the one after it), so no point of the stroke copies or allocates a side.
+    struct Side {
+        std::array<P2, MaxPieceVertices + 1> p;
+        int n = 0;
+        struct Mark {
+            int n;
+            P2 last;
+        };
+        Mark Save() const { return {n, n > 0 ? p[n - 1] : P2{}}; }
+        void Restore(const Mark& m) {
+            n = m.n;
+            if (n > 0) p[n - 1] = m.last;
+        }
+        // Appends a point, dropping the previous one when it lies on the way.
+        void Extend(P2 q) {
+            if (n > 0 && DistSq(p[n - 1], q) < WeldSq) return;
+            if (n >= 2 && AddsNothing(p[n - 2], p[n - 1], q)) --n;
+            p[n++] = q;
+        }
+        void Start(P2 a, P2 b) {
+            n = 0;
+            Extend(a);
+            Extend(b);
+        }
     };
-    auto outlineOf = [](const std::vector<P2>& l, const std::vector<P2>& r, std::array<P2, 2 * MaxPieceVertices>& poly) {
+    auto outlineOf = [](const Side& l, const Side& r, std::array<P2, 2 * MaxPieceVertices>& poly) {
         int k = 0;
-        for (const P2& p : l) poly[k++] = p;
-        for (auto it = r.rbegin(); it != r.rend(); ++it) poly[k++] = *it;
+        for (int i = 0; i < l.n; ++i) poly[k++] = l.p[i];
+        for (int i = r.n - 1; i >= 0; --i) poly[k++] = r.p[i];
         return k;
     };
-    auto emit = [&](const std::vector<P2>& l, const std::vector<P2>& r) {
-        std::array<P2, 2 * MaxPieceVertices> poly{};
-        const int k = outlineOf(l, r, poly);
+    auto emit = [&](const Side& l, const Side& r) {
+        const int k = l.n + r.n;
         if (k < 3 || k > MaxPieceVertices) return;
-        std::array<Vector2, MaxPieceVertices> v{};
+        std::array<P2, 2 * MaxPieceVertices> poly;
+        outlineOf(l, r, poly);
+        std::array<Vector2, MaxPieceVertices> v;
         for (int i = 0; i < k; ++i) v[i] = {static_cast<float>(poly[i].x), static_cast<float>(poly[i].y)};
         if (auto piece = MakeConvexPiece(std::span<const Vector2>(v.data(), static_cast<std::size_t>(k))))
             out.push_back(*piece);
     };
 
-    std::vector<P2> l{left(0)}, r{right(0)}, nl, nr;
-    std::array<P2, 2 * MaxPieceVertices> poly{};
+    Side l, r;
+    l.Extend(left(0));
+    r.Extend(right(0));
+    std::array<P2, 2 * MaxPieceVertices> poly;
     for (std::size_t i = 1; i < m; ++i) {
-        nl = l;
-        nr = r;
-        extend(nl, left(i));
-        extend(nr, right(i));
-        const int k = static_cast<int>(nl.size() + nr.size());
-        if (k <= MaxPieceVertices && (k < 4 || NearlyConvex(poly.data(), outlineOf(nl, nr, poly), BandBulge))) {
-            l.swap(nl);
-            r.swap(nr);
-            continue;
-        }
+        const Side::Mark ml = l.Save(), mr = r.Save();
+        l.Extend(left(i));
+        r.Extend(right(i));
+        const int k = l.n + r.n;
+        if (k <= MaxPieceVertices && (k < 4 || NearlyConvex(poly.data(), outlineOf(l, r, poly), BandBulge))) continue;
+        l.Restore(ml);
+        r.Restore(mr);
         emit(l, r);
         // The next piece starts at the cross-section this one ended on.
-        l = {left(i - 1)};
-        r = {right(i - 1)};
-        extend(l, left(i));
-        extend(r, right(i));
+        l.Start(left(i - 1), left(i));
+        r.Start(right(i - 1), right(i));
     }
     emit(l, r);
 }

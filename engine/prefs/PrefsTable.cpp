@@ -12,6 +12,8 @@ void TablePlayerPrefs::Put(std::string_view key, PrefsValue value) {
     const auto it = _table.find(key);
     if (it == _table.end())
         _table.emplace(std::string(key), std::move(value));
+    else if (it->second == value)
+        return;  // the same value again (a flag set at every start) costs no write to disk
     else
         it->second = std::move(value);
     _changed = true;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/render/ColorUtil.h"
 #include "engine/render/Texture2D.h"
 
@@ -18,23 +19,57 @@ namespace {
 
 constexpr int MaxSize = 512;
 
-// SDL_ttf counts its users, so each font holds one reference and the library stays up while any does.
+// SDL_ttf, opened by the first font rather than at start: it brings FreeType, HarfBuzz and GLib,
+// which the first frame does not need. SDL_ttf counts its users, so each font holds one reference
+// and the library stays up while any does.
 class TtfLibrary {
 public:
-    TtfLibrary() : _ok(TTF_Init() == 0) {}
+    explicit TtfLibrary(const std::string& name) : _library(name) {
+        _library.Resolve(init, "TTF_Init");
+        _library.Resolve(quit, "TTF_Quit");
+        _library.Resolve(openFont, "TTF_OpenFont");
+        _library.Resolve(closeFont, "TTF_CloseFont");
+        _library.Resolve(setFontKerning, "TTF_SetFontKerning");
+        _library.Resolve(glyphIsProvided32, "TTF_GlyphIsProvided32");
+        _library.Resolve(glyphMetrics32, "TTF_GlyphMetrics32");
+        _library.Resolve(fontLineSkip, "TTF_FontLineSkip");
+        _library.Resolve(fontAscent, "TTF_FontAscent");
+        _library.Resolve(renderUtf8Blended, "TTF_RenderUTF8_Blended");
+        if (!_library.IsOpen() || !_library.Error().empty()) {
+            _error = _library.Error();
+            return;
+        }
+        _ok = init() == 0;
+        if (!_ok) _error = TTF_GetError();
+    }
     ~TtfLibrary() {
-        if (_ok) TTF_Quit();
+        if (_ok) quit();
     }
     TtfLibrary(const TtfLibrary&) = delete;
     TtfLibrary& operator=(const TtfLibrary&) = delete;
     bool Ok() const { return _ok; }
+    const std::string& Error() const { return _error; }
+
+    decltype(&::TTF_Init) init = nullptr;
+    decltype(&::TTF_Quit) quit = nullptr;
+    decltype(&::TTF_OpenFont) openFont = nullptr;
+    decltype(&::TTF_CloseFont) closeFont = nullptr;
+    decltype(&::TTF_SetFontKerning) setFontKerning = nullptr;
+    decltype(&::TTF_GlyphIsProvided32) glyphIsProvided32 = nullptr;
+    decltype(&::TTF_GlyphMetrics32) glyphMetrics32 = nullptr;
+    decltype(&::TTF_FontLineSkip) fontLineSkip = nullptr;
+    decltype(&::TTF_FontAscent) fontAscent = nullptr;
+    decltype(&::TTF_RenderUTF8_Blended) renderUtf8Blended = nullptr;
 
 private:
-    bool _ok;
+    SharedLibrary _library;
+    bool _ok = false;
+    std::string _error;
 };
 
 struct FontCloser {
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+    decltype(&::TTF_CloseFont) close;
+    void operator()(TTF_Font* f) const { close(f); }
 };
 struct SurfaceCloser {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -122,6 +157,8 @@ struct Font::Impl {
         std::map<int, std::unique_ptr<TTF_Font, FontCloser>> sizes;
     };
 
+    explicit Impl(const std::string& libraryName) : library(libraryName) {}
+
     TtfLibrary library;  // first member: outlives the faces
     Log* log = nullptr;
     mutable std::vector<Face> faces;
@@ -131,20 +168,20 @@ struct Font::Impl {
         if (!f.usable) return nullptr;
         auto it = f.sizes.find(size);
         if (it != f.sizes.end()) return it->second.get();
-        TTF_Font* font = TTF_OpenFont(f.path.string().c_str(), size);
+        TTF_Font* font = library.openFont(f.path.string().c_str(), size);
         if (!font) {
             f.usable = false;
             if (log) log->Error("Font: cannot open '" + f.path.string() + "': " + TTF_GetError());
             return nullptr;
         }
-        TTF_SetFontKerning(font, 0);  // advances then add up to exactly what is drawn
-        f.sizes.emplace(size, font);
+        library.setFontKerning(font, 0);  // advances then add up to exactly what is drawn
+        f.sizes.emplace(size, std::unique_ptr<TTF_Font, FontCloser>(font, FontCloser{library.closeFont}));
         return font;
     }
 
     int FaceFor(char32_t c, int size) const {
         for (std::size_t i = 0; i < faces.size(); ++i)
-            if (TTF_Font* f = Get(i, size); f && TTF_GlyphIsProvided32(f, c)) return static_cast<int>(i);
+            if (TTF_Font* f = Get(i, size); f && library.glyphIsProvided32(f, c)) return static_cast<int>(i);
         return 0;
     }
 
@@ -161,11 +198,11 @@ struct Font::Impl {
             int face = FaceFor(c, size);
             if (IsSpace(c)) {
                 TTF_Font* prev = Get(static_cast<std::size_t>(previousFace), size);
-                if (prev && TTF_GlyphIsProvided32(prev, c)) face = previousFace;
+                if (prev && library.glyphIsProvided32(prev, c)) face = previousFace;
             }
             int advance = 0;
             if (TTF_Font* f = Get(static_cast<std::size_t>(face), size))
-                TTF_GlyphMetrics32(f, c, nullptr, nullptr, nullptr, nullptr, &advance);
+                library.glyphMetrics32(f, c, nullptr, nullptr, nullptr, nullptr, &advance);
             glyphs.push_back({c, face, static_cast<float>(advance)});
             previousFace = face;
         }
@@ -224,8 +261,8 @@ struct Font::Impl {
         for (std::size_t i = 0; i < faces.size(); ++i)
             if (used[i])
                 if (TTF_Font* f = Get(i, size)) {
-                    height = std::max(height, TTF_FontLineSkip(f));
-                    ascent = std::max(ascent, TTF_FontAscent(f));
+                    height = std::max(height, library.fontLineSkip(f));
+                    ascent = std::max(ascent, library.fontAscent(f));
                 }
         return {height, ascent};
     }
@@ -234,10 +271,10 @@ struct Font::Impl {
 Font::Font(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Load(std::vector<std::filesystem::path> faces, Log& log) {
-    auto impl = std::make_unique<Impl>();
+std::shared_ptr<Font> Font::Load(std::vector<std::filesystem::path> faces, Log& log, const std::string& library) {
+    auto impl = std::make_unique<Impl>(library);
     impl->log = &log;
-    if (!impl->library.Ok()) log.Error(std::string("Font: text library failed to start: ") + TTF_GetError());
+    if (!impl->library.Ok()) log.Error("Font: text library failed to start: " + impl->library.Error() + "; text is skipped");
     for (auto& path : faces) {
         std::error_code ec;
         bool present = std::filesystem::is_regular_file(path, ec);
@@ -262,7 +299,7 @@ int Font::FaceFor(char32_t codePoint, int size) const {
 
 float Font::LineHeight(int size) const {
     TTF_Font* f = _impl->Get(0, std::clamp(size, 1, MaxSize));
-    return f ? static_cast<float>(TTF_FontLineSkip(f)) : 0.0f;
+    return f ? static_cast<float>(_impl->library.fontLineSkip(f)) : 0.0f;
 }
 
 Vector2 Font::Measure(std::string_view text, int size, float wrapWidth) const {
@@ -310,12 +347,12 @@ std::shared_ptr<Texture2D> Font::Rasterize(std::string_view text, int size, Colo
             }
             TTF_Font* f = _impl->Get(static_cast<std::size_t>(face), size);
             if (f && !run.empty()) {
-                std::unique_ptr<SDL_Surface, SurfaceCloser> drawn(TTF_RenderUTF8_Blended(f, run.c_str(), fg));
+                std::unique_ptr<SDL_Surface, SurfaceCloser> drawn(_impl->library.renderUtf8Blended(f, run.c_str(), fg));
                 if (drawn && drawn->format->format != SDL_PIXELFORMAT_ARGB8888)
                     drawn.reset(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
                 if (drawn) {
                     // Runs of different faces share one baseline.
-                    const int ox = static_cast<int>(x), oy = top + ascent - TTF_FontAscent(f);
+                    const int ox = static_cast<int>(x), oy = top + ascent - _impl->library.fontAscent(f);
                     for (int sy = 0; sy < drawn->h; ++sy) {
                         int dy = oy + sy;
                         if (dy < 0 || dy >= height) continue;

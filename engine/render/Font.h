@@ -4,6 +4,7 @@
 // on disk is logged when the font is loaded; a font without a usable primary face draws nothing.
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,12 @@ public:
     static constexpr std::string_view DefaultLatinFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr std::string_view DefaultCjkFace = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-    static std::shared_ptr<Font> Load(std::vector<std::filesystem::path> faces, Log& log);
+    // The text library, loaded with the first font (not at start).
+    static constexpr const char* DefaultLibrary = "libSDL2_ttf-2.0.so.0";
+
+    // A font whose library cannot be loaded logs why and measures and draws no text.
+    static std::shared_ptr<Font> Load(std::vector<std::filesystem::path> faces, Log& log,
+                                      const std::string& library = DefaultLibrary);
     static std::shared_ptr<Font> LoadDefault(Log& log);
 
     ~Font();

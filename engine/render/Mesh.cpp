@@ -46,9 +46,16 @@ void Mesh::RecalculateNormals() {
     Changed();
 }
 
+void Mesh::Reserve(int vertices, int triangleIndices, int submesh) {
+    if (vertices < 0 || triangleIndices < 0 || submesh < 0) throw std::out_of_range("Mesh::Reserve: negative count");
+    _vertices.reserve(static_cast<std::size_t>(vertices));
+    if (static_cast<std::size_t>(submesh) < _subMeshes.size())
+        _subMeshes[static_cast<std::size_t>(submesh)].reserve(static_cast<std::size_t>(triangleIndices));
+}
+
 void Mesh::AppendVertices(std::span<const Vector3> vertices) {
+    // The normals catch up when they are next recalculated or read.
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    _normals.resize(_vertices.size());
     Changed();
 }
 
@@ -73,7 +80,9 @@ void Mesh::RecalculateNormalsLater(int firstVertex) {
 const std::vector<Vector3>& Mesh::Normals() const {
     // Meshes are only ever made as non-const objects (make_shared<Mesh>), so finishing the deferred
     // work here is sound; the result is what the eager call would have left.
-    if (_pendingNormalsFrom >= 0) const_cast<Mesh&>(*this).RecalculateNormals(std::min(_pendingNormalsFrom, VertexCount()));
+    auto& self = const_cast<Mesh&>(*this);
+    if (_pendingNormalsFrom >= 0) self.RecalculateNormals(std::min(_pendingNormalsFrom, VertexCount()));
+    if (_normals.size() != _vertices.size()) self._normals.resize(_vertices.size());
     return _normals;
 }
 

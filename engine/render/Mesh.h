@@ -34,6 +34,11 @@ public:
     void SetTriangles(std::span<const std::int32_t> triangles, int submesh = 0);
     void RecalculateNormals();
 
+    // Room for this many vertices and triangle indices of an existing sub-mesh, so that appends up
+    // to them never move what is there. Changes nothing visible (not even the version). Throws
+    // std::out_of_range for a negative count.
+    void Reserve(int vertices, int triangleIndices, int submesh = 0);
+
     // The append path. The same checks as the setters.
     void AppendVertices(std::span<const Vector3> vertices);
     void AppendTriangles(std::span<const std::int32_t> triangles, int submesh = 0);

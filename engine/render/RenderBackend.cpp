@@ -1,11 +1,11 @@
 #include "engine/render/RenderBackend.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <string_view>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ImageCodecs.h"
 #include "engine/platform/SdlLibrary.h"
 #include "engine/platform/detail/SdlWindow.h"
 #include "engine/render/ColorUtil.h"
@@ -98,7 +99,20 @@ struct RenderBackend::Impl {
         SDL_RenderFlush(renderer);
         SDL_Surface* screen = SDL_GetWindowSurface(w);
         if (!screen) return;
-        SDL_BlitSurface(surface.get(), nullptr, screen, nullptr);
+        // The frame replaces the window's picture: a copy, not a blend. With the same layout of red,
+        // green and blue and no alpha on the window's side that is a row copy.
+        const SDL_PixelFormat& f = *screen->format;
+        if (f.BytesPerPixel == 4 && f.Rmask == 0xFF0000u && f.Gmask == 0xFF00u && f.Bmask == 0xFFu && f.Amask == 0 &&
+            screen->w == surface->w && screen->h == surface->h && SDL_LockSurface(screen) == 0) {
+            const auto rowBytes = static_cast<std::size_t>(surface->w) * 4;
+            for (int y = 0; y < surface->h; ++y)
+                std::memcpy(static_cast<char*>(screen->pixels) + static_cast<std::ptrdiff_t>(y) * screen->pitch,
+                            static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch, rowBytes);
+            SDL_UnlockSurface(screen);
+        } else {
+            SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(surface.get(), nullptr, screen, nullptr);
+        }
         SDL_UpdateWindowSurface(w);
         FollowWindowSize();
     }
@@ -201,42 +215,183 @@ struct RenderBackend::Impl {
         return true;
     }
 
-    // An axis-aligned textured quad in one colour is a plain copy, which SDL draws far faster than
-    // two triangles (text, sprites, UI images are nearly all such quads).
-    bool CopyRect(std::span<const Vertex> v, std::span<const std::int32_t> indices, const Texture& texture, SDL_Texture* tex) {
+    // An axis-aligned textured quad in one colour: a copy of a source rectangle (in uploaded texels)
+    // to a destination rectangle (in SDL's coordinates), mirrored where the texture runs against the
+    // quad's axes.
+    struct QuadCopy {
+        SDL_Rect src;
+        SDL_FRect dst;
+        int flip = SDL_FLIP_NONE;
+        Color color;
+    };
+
+    std::optional<QuadCopy> AxisAlignedCopy(std::span<const Vertex> v, std::span<const std::int32_t> indices,
+                                            const Texture& texture) const {
         static constexpr std::int32_t quad[6] = {0, 1, 2, 0, 2, 3};
-        if (v.size() != 4 || indices.size() != 6 || !std::equal(indices.begin(), indices.end(), quad)) return false;
-        if (!(v[0].color == v[1].color && v[1].color == v[2].color && v[2].color == v[3].color)) return false;
+        if (v.size() != 4 || indices.size() != 6 || !std::equal(indices.begin(), indices.end(), quad)) return std::nullopt;
+        if (!(v[0].color == v[1].color && v[1].color == v[2].color && v[2].color == v[3].color)) return std::nullopt;
         // Corners in order with the first edge horizontal or vertical; the texture must follow the same axes.
         const bool firstHorizontal = v[0].position.y == v[1].position.y;
         const Vertex& h0 = firstHorizontal ? v[0] : v[1];  // an edge along x
         const Vertex& h1 = firstHorizontal ? v[1] : v[2];
         const Vertex& w1 = firstHorizontal ? v[2] : v[3];  // h1 -> w1 runs along y
-        if (h0.position.y != h1.position.y || h1.position.x != w1.position.x) return false;
-        if (h0.uv.y != h1.uv.y || h1.uv.x != w1.uv.x) return false;
+        if (h0.position.y != h1.position.y || h1.position.x != w1.position.x) return std::nullopt;
+        if (h0.uv.y != h1.uv.y || h1.uv.x != w1.uv.x) return std::nullopt;
         if (!(firstHorizontal ? (v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x)
                               : (v[3].position.y == v[0].position.y && v[0].position.x == v[1].position.x)))
-            return false;
+            return std::nullopt;
         const float dx = h1.position.x - h0.position.x, dy = w1.position.y - h1.position.y;
         const float du = h1.uv.x - h0.uv.x, dv = w1.uv.y - h1.uv.y;
-        if (dx == 0 || dy == 0 || du == 0 || dv == 0) return false;
+        if (dx == 0 || dy == 0 || du == 0 || dv == 0) return std::nullopt;
 
+        QuadCopy copy;
         const float th = static_cast<float>(TargetH());
         const float xMin = std::min(h0.position.x, h1.position.x), yMax = std::max(h1.position.y, w1.position.y);
-        const SDL_FRect dst{xMin, th - yMax, std::abs(dx), std::abs(dy)};
+        copy.dst = {xMin, th - yMax, std::abs(dx), std::abs(dy)};
         const int k = UploadScale(texture);
         const float tw = static_cast<float>(std::max(1, texture.Width()) * k), tht = static_cast<float>(std::max(1, texture.Height()) * k);
         const float uMin = std::min(h0.uv.x, h1.uv.x), vMax = std::max(h1.uv.y, w1.uv.y);
-        const SDL_Rect src{static_cast<int>(std::lround(uMin * tw)), static_cast<int>(std::lround((1.0f - vMax) * tht)),
-                           static_cast<int>(std::lround(std::abs(du) * tw)), static_cast<int>(std::lround(std::abs(dv) * tht))};
-        if (src.w <= 0 || src.h <= 0) return false;
-        int flip = SDL_FLIP_NONE;
-        if ((dx > 0) != (du > 0)) flip |= SDL_FLIP_HORIZONTAL;
-        if ((dy > 0) != (dv > 0)) flip |= SDL_FLIP_VERTICAL;
-        const Color& c = v[0].color;
+        copy.src = {static_cast<int>(std::lround(uMin * tw)), static_cast<int>(std::lround((1.0f - vMax) * tht)),
+                    static_cast<int>(std::lround(std::abs(du) * tw)), static_cast<int>(std::lround(std::abs(dv) * tht))};
+        if (copy.src.w <= 0 || copy.src.h <= 0) return std::nullopt;
+        if ((dx > 0) != (du > 0)) copy.flip |= SDL_FLIP_HORIZONTAL;
+        if ((dy > 0) != (dv > 0)) copy.flip |= SDL_FLIP_VERTICAL;
+        copy.color = v[0].color;
+        return copy;
+    }
+
+    // A copy is far cheaper for SDL than two triangles (text, sprites, UI images are nearly all such quads).
+    bool CopyRect(const QuadCopy& copy, SDL_Texture* tex) {
+        const Color& c = copy.color;
         SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(tex, Byte(c.a));
-        return SDL_RenderCopyExF(renderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+        return SDL_RenderCopyExF(renderer, tex, &copy.src, &copy.dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(copy.flip)) == 0;
+    }
+
+    // Copies onto our own surface skip SDL's copy, which stretches into a new surface on every draw
+    // (and, mirrored, again into another), then blends every pixel even of an opaque picture. Here a
+    // picture is stretched once for the size it is drawn at and kept while it is drawn so; an opaque
+    // one then costs a row copy a row. SDL places the copy at the truncated corner and size.
+    struct StretchKey {
+        const Texture* texture;
+        int srcX, srcY, srcW, srcH, width, height, flip;
+        bool linear;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchKeyHash {
+        std::size_t operator()(const StretchKey& k) const {
+            std::size_t h = std::hash<const void*>{}(k.texture);
+            for (long long part : {static_cast<long long>(k.srcX), static_cast<long long>(k.srcY),
+                                   static_cast<long long>(k.srcW), static_cast<long long>(k.srcH), static_cast<long long>(k.width),
+                                   static_cast<long long>(k.height), static_cast<long long>(k.flip * 2 + (k.linear ? 1 : 0))})
+                h = h * 1000003u ^ std::hash<long long>{}(part);
+            return h;
+        }
+    };
+    struct Stretched {
+        std::weak_ptr<const Texture> owner;
+        std::uint64_t version = 0;
+        PixelImage image;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<StretchKey, Stretched, StretchKeyHash> stretched;
+    std::uint64_t frame = 0;
+    bool fastPaths = true;
+    static constexpr std::uint64_t StretchedKeptFrames = 120;
+
+    bool CopyDirect(const QuadCopy& copy, const Texture& texture) {
+        if (!fastPaths || !surface || target) return false;
+        const auto* t2 = dynamic_cast<const Texture2D*>(&texture);
+        std::weak_ptr<const Texture> owner = texture.weak_from_this();
+        if (!t2 || owner.expired()) return false;
+        const int k = UploadScale(texture);
+        const int uploadW = std::max(1, texture.Width()) * k, uploadH = std::max(1, texture.Height()) * k;
+        const SDL_Rect& s = copy.src;
+        if (texture.Width() <= 0 || texture.Height() <= 0 || s.x < 0 || s.y < 0 || s.x + s.w > uploadW || s.y + s.h > uploadH)
+            return false;  // SDL trims such a source first; rare enough to leave to it
+        const int x = static_cast<int>(copy.dst.x), y = static_cast<int>(copy.dst.y);
+        const int w = static_cast<int>(copy.dst.w), h = static_cast<int>(copy.dst.h);
+        if (w <= 0 || h <= 0) return true;
+        // A picture blown up far past the screen would be stretched whole for the part that shows.
+        if (static_cast<long long>(w) * h > 4LL * surface->w * surface->h) return false;
+        PixelClip c{0, 0, surface->w, surface->h};
+        if (clip) c = {std::max(0, clip->x), std::max(0, clip->y), std::min(surface->w, clip->x + clip->w), std::min(surface->h, clip->y + clip->h)};
+        if (c.x0 >= c.x1 || c.y0 >= c.y1) return true;
+        SDL_Rect from = s, to{x, y, w, h};
+        const bool inside = x >= 0 && y >= 0 && x + w <= surface->w && y + h <= surface->h;
+        if ((w != s.w || h != s.h) && copy.flip == SDL_FLIP_NONE && inside && !ClipScaled(from, to, c)) return true;
+        const bool linear = texture.Filter() != FilterMode::Point;
+        const StretchKey key{&texture, from.x, from.y, from.w, from.h, to.w, to.h, copy.flip, linear};
+        auto it = stretched.find(key);
+        // Another texture may live at that address now, or the pixels may have changed.
+        if (it != stretched.end() && (it->second.owner.owner_before(owner) || owner.owner_before(it->second.owner) ||
+                                      it->second.version != texture.Version())) {
+            stretched.erase(it);
+            it = stretched.end();
+        }
+        if (it == stretched.end()) {
+            PixelImage source;
+            source.width = from.w;
+            source.height = from.h;
+            source.pixels.resize(static_cast<std::size_t>(from.w) * static_cast<std::size_t>(from.h));
+            auto pixels = t2->Pixels();
+            const int tw = texture.Width(), th = texture.Height();
+            bool opaque = true;
+            for (int row = 0; row < from.h; ++row)  // uploaded rows run from the top, k texels a pixel
+                for (int col = 0; col < from.w; ++col) {
+                    const Color32 p = pixels[static_cast<std::size_t>(th - 1 - (from.y + row) / k) * static_cast<std::size_t>(tw) +
+                                             static_cast<std::size_t>((from.x + col) / k)];
+                    opaque = opaque && p.a == 255;
+                    source.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(from.w) + static_cast<std::size_t>(col)] =
+                        (std::uint32_t(p.a) << 24) | (std::uint32_t(p.r) << 16) | (std::uint32_t(p.g) << 8) | p.b;
+                }
+            source.opaque = opaque;
+            Stretched fresh{owner, texture.Version(), StretchImage(source, to.w, to.h, linear ? Sampling::Linear : Sampling::Nearest,
+                                                (copy.flip & SDL_FLIP_HORIZONTAL) != 0, (copy.flip & SDL_FLIP_VERTICAL) != 0)};
+            it = stretched.insert_or_assign(key, std::move(fresh)).first;
+        }
+        it->second.lastFrame = frame;
+        SDL_RenderFlush(renderer);  // what SDL still has queued lies underneath
+        PixelTarget t{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+        const Color& tint = copy.color;
+        CopyImage(t, c, it->second.image, to.x, to.y, {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)});
+        return true;
+    }
+
+    // SDL cuts a stretched copy that lies on the screen but crosses the clip down to the part inside,
+    // with the source rectangle cut to match and both rounded to whole pixels, then stretches that
+    // part on its own, which moves the samples a little. (A copy over the screen's edge it stretches
+    // whole, then cuts.) The same here, so a clipped picture looks as it did. False when nothing is left.
+    static bool ClipScaled(SDL_Rect& src, SDL_Rect& dst, const PixelClip& clip) {
+        const double scaleW = static_cast<double>(dst.w) / src.w, scaleH = static_cast<double>(dst.h) / src.h;
+        double sx0 = src.x, sy0 = src.y, sx1 = src.x + src.w, sy1 = src.y + src.h;
+        double dx0 = dst.x - clip.x0, dy0 = dst.y - clip.y0, dx1 = dst.x + dst.w - clip.x0, dy1 = dst.y + dst.h - clip.y0;
+        const double cw = clip.x1 - clip.x0, ch = clip.y1 - clip.y0;
+        if (dx0 < 0) {
+            sx0 -= dx0 / scaleW;
+            dx0 = 0;
+        }
+        if (dx1 > cw) {
+            sx1 -= (dx1 - cw) / scaleW;
+            dx1 = cw;
+        }
+        if (dy0 < 0) {
+            sy0 -= dy0 / scaleH;
+            dy0 = 0;
+        }
+        if (dy1 > ch) {
+            sy1 -= (dy1 - ch) / scaleH;
+            dy1 = ch;
+        }
+        dx0 += clip.x0;
+        dx1 += clip.x0;
+        dy0 += clip.y0;
+        dy1 += clip.y0;
+        src = {static_cast<int>(std::round(sx0)), static_cast<int>(std::round(sy0)), static_cast<int>(std::round(sx1 - sx0)),
+               static_cast<int>(std::round(sy1 - sy0))};
+        dst = {static_cast<int>(std::round(dx0)), static_cast<int>(std::round(dy0)), static_cast<int>(std::round(dx1 - dx0)),
+               static_cast<int>(std::round(dy1 - dy0))};
+        return src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0;
     }
 
     SDL_Rect ToSdl(const Rect& r) const {
@@ -368,6 +523,16 @@ bool RenderBackend::SetTarget(const RenderTexture* target) {
 
 void RenderBackend::Clear(Color color) {
     Color32 c = ToColor32(color);
+    if (_impl->fastPaths && _impl->surface && !_impl->target) {  // SDL fills our own screen a pixel at a time
+        SDL_RenderFlush(_impl->renderer);
+        SDL_Surface& screen = *_impl->surface;
+        const std::uint32_t argb = (std::uint32_t(c.a) << 24) | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+        for (int y = 0; y < screen.h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(screen.pixels) + static_cast<std::ptrdiff_t>(y) * screen.pitch);
+            std::fill(row, row + screen.w, argb);
+        }
+        return;
+    }
     SDL_RenderSetClipRect(_impl->renderer, nullptr);  // the whole target, whatever the clip
     SDL_SetRenderDrawColor(_impl->renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(_impl->renderer);
@@ -397,7 +562,11 @@ void RenderBackend::DrawGeometry(std::span<const Vertex> vertices, std::span<con
     if (texture && !tex) return;
     ++_impl->drawCalls;
     if (!texture && _impl->FillDirect(vertices, indices)) return;
-    if (texture && _impl->CopyRect(vertices, indices, *texture, tex)) return;
+    if (texture) {
+        if (auto copy = _impl->AxisAlignedCopy(vertices, indices, *texture)) {
+            if (_impl->CopyDirect(*copy, *texture) || _impl->CopyRect(*copy, tex)) return;
+        }
+    }
     const float h = static_cast<float>(_impl->TargetH());
     auto& out = _impl->vertices;
     out.resize(vertices.size());
@@ -445,17 +614,30 @@ bool RenderBackend::SavePng(const std::filesystem::path& path) {
     SetTarget(nullptr);
     const int w = _impl->ScreenW(), h = _impl->ScreenH();
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888));
-    bool ok = shot && SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot.get(), path.string().c_str()) == 0;
-    if (!ok) _impl->log->Error("Renderer: cannot save the screenshot '" + path.string() + "': " + SDL_GetError());
+    std::string error;
+    const bool ok = shot &&
+                    SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+                    ImageCodecs::Shared().SavePng(shot.get(), path, error);
+    if (!ok) _impl->log->Error("Renderer: cannot save the screenshot '" + path.string() + "': " + (error.empty() ? SDL_GetError() : error));
     SetTarget(previous);
     return ok;
+}
+
+void RenderBackend::Prepare(const Texture& texture) {
+    if (!texture.weak_from_this().expired()) _impl->Resolve(texture);
 }
 
 void RenderBackend::EndFrame() {
     _impl->frameTextures.clear();
     std::erase_if(_impl->cache, [](const auto& entry) { return entry.second.owner.expired(); });
+    const std::uint64_t frame = ++_impl->frame;
+    if (frame % 30 == 0)
+        std::erase_if(_impl->stretched, [frame](const auto& entry) {
+            return entry.second.owner.expired() || entry.second.lastFrame + Impl::StretchedKeptFrames < frame;
+        });
 }
+
+void RenderBackend::SetSoftwareFastPaths(bool on) { _impl->fastPaths = on; }
 
 std::size_t RenderBackend::CachedTextureCount() const { return _impl->cache.size(); }
 std::uint64_t RenderBackend::DrawCallCount() const { return _impl->drawCalls; }

@@ -19,19 +19,32 @@ std::uint32_t Pack(Color32 c) {
     return (std::uint32_t(c.a) << 24) | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
 }
 
+// "Source over" for one colour on many pixels: per channel (s * a + d * (255 - a)) / 255 rounded,
+// alpha a + d * (255 - a) / 255 rounded (the same sum with s = 255). Two channels share a 32-bit
+// lane pair, and (v + 128 + ((v + 128) >> 8)) >> 8 rounds v / 255 exactly for v up to 255 * 255.
+struct Over {
+    std::uint32_t rb, ag, ia;  // the source's share of red and blue, of alpha and green, with the rounding
+    Over(std::uint32_t sr, std::uint32_t sg, std::uint32_t sb, std::uint32_t sa)
+        : rb(((sr * sa) << 16 | (sb * sa)) + 0x00800080u), ag(((255 * sa) << 16 | (sg * sa)) + 0x00800080u), ia(255 - sa) {}
+    std::uint32_t operator()(std::uint32_t dst) const {
+        std::uint32_t lo = (dst & 0x00FF00FFu) * ia + rb;
+        std::uint32_t hi = ((dst >> 8) & 0x00FF00FFu) * ia + ag;
+        lo = ((lo + ((lo >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        hi = (hi + ((hi >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+        return hi | lo;
+    }
+};
+
 inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t sr, std::uint32_t sg, std::uint32_t sb, std::uint32_t sa) {
-    const std::uint32_t ia = 255 - sa;
-    const std::uint32_t dr = (dst >> 16) & 255, dg = (dst >> 8) & 255, db = dst & 255, da = dst >> 24;
-    const std::uint32_t r = (sr * sa + dr * ia + 127) / 255, g = (sg * sa + dg * ia + 127) / 255,
-                        b = (sb * sa + db * ia + 127) / 255, a = sa + (da * ia + 127) / 255;
-    return (a << 24) | (r << 16) | (g << 8) | b;
+    return Over(sr, sg, sb, sa)(dst);
 }
 
 void Span(std::uint32_t* row, int x0, int x1, Color32 c) {
     if (c.a == 255) {
         std::fill(row + x0, row + x1, Pack(c));
     } else if (c.a > 0) {
-        for (int x = x0; x < x1; ++x) row[x] = Blend(row[x], c.r, c.g, c.b, c.a);
+        const Over over(c.r, c.g, c.b, c.a);
+        for (int x = x0; x < x1; ++x) row[x] = over(row[x]);
     }
 }
 
@@ -207,6 +220,121 @@ void FillTriangles(const PixelTarget& target, PixelClip clip, std::span<const Ve
                     Triangle(target, clip, at(indices[k]), at(indices[k + 1]), at(indices[k + 2]));
         }
         i = next;
+    }
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+namespace {
+
+// Where each destination pixel samples along one axis: SDL's 16.16 walk from the first pixel's
+// centre. Linear sampling blends index and index + 1 by a 7-bit weight; both clamp to the edges.
+struct Tap {
+    int i0, i1, weight;
+};
+
+std::vector<Tap> Taps(int from, int to, Sampling sampling) {
+    std::vector<Tap> taps(static_cast<std::size_t>(to));
+    const std::int64_t step = (static_cast<std::int64_t>(from) << 16) / to;
+    if (sampling == Sampling::Nearest) {
+        std::int64_t pos = step / 2;
+        for (Tap& t : taps) {
+            const int i = std::min(from - 1, static_cast<int>(pos >> 16));
+            t = {i, i, 0};
+            pos += step;
+        }
+        return taps;
+    }
+    std::int64_t pos = ((std::int64_t{1} << 15) * from) / to - (std::int64_t{1} << 15);
+    for (Tap& t : taps) {
+        if (pos < 0) {
+            t = {0, 0, 0};
+        } else {
+            const int i = static_cast<int>(pos >> 16);
+            if (i >= from - 1) t = {from - 1, from - 1, 0};
+            else t = {i, i + 1, static_cast<int>((pos & 0xFFFF) >> 9)};
+        }
+        pos += step;
+    }
+    return taps;
+}
+
+// Per channel a0 * (128 - w) + a1 * w, over 128, truncated as SDL does.
+inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t iw = 128 - w;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= ((((a >> shift) & 255) * iw + ((b >> shift) & 255) * w) >> 7) << shift;
+    return out;
+}
+
+}  // namespace
+
+PixelImage StretchImage(const PixelImage& source, int width, int height, Sampling sampling, bool flipX, bool flipY) {
+    PixelImage out;
+    if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return out;
+    out.width = width;
+    out.height = height;
+    out.opaque = source.opaque;
+    out.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const bool same = width == source.width && height == source.height;
+    const std::vector<Tap> across = same ? std::vector<Tap>{} : Taps(source.width, width, sampling);
+    const std::vector<Tap> down = same ? std::vector<Tap>{} : Taps(source.height, height, sampling);
+    const auto row = [&](int y) { return source.pixels.data() + static_cast<std::ptrdiff_t>(y) * source.width; };
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* dst = out.pixels.data() + static_cast<std::ptrdiff_t>(flipY ? height - 1 - y : y) * width;
+        if (same) {
+            std::copy(row(y), row(y) + width, dst);
+        } else {
+            const Tap& v = down[static_cast<std::size_t>(y)];
+            const std::uint32_t* r0 = row(v.i0);
+            const std::uint32_t* r1 = row(v.i1);
+            for (int x = 0; x < width; ++x) {
+                const Tap& h = across[static_cast<std::size_t>(x)];
+                if (sampling == Sampling::Nearest) {
+                    dst[x] = r0[h.i0];
+                    continue;
+                }
+                // Down first, then across, as SDL blends.
+                const std::uint32_t left = v.weight ? Mix(r0[h.i0], r1[h.i0], static_cast<std::uint32_t>(v.weight)) : r0[h.i0];
+                const std::uint32_t right = v.weight ? Mix(r0[h.i1], r1[h.i1], static_cast<std::uint32_t>(v.weight)) : r0[h.i1];
+                dst[x] = h.weight ? Mix(left, right, static_cast<std::uint32_t>(h.weight)) : left;
+            }
+        }
+        if (flipX) std::reverse(dst, dst + width);
+    }
+    return out;
+}
+
+void CopyImage(const PixelTarget& target, PixelClip clip, const PixelImage& image, int x, int y, Color32 tint) {
+    clip.x0 = std::max({clip.x0, 0, x});
+    clip.y0 = std::max({clip.y0, 0, y});
+    clip.x1 = std::min({clip.x1, target.width, x + image.width});
+    clip.y1 = std::min({clip.y1, target.height, y + image.height});
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1 || !target.pixels || tint.a == 0) return;
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    for (int row = clip.y0; row < clip.y1; ++row) {
+        const std::uint32_t* src = image.pixels.data() + static_cast<std::ptrdiff_t>(row - y) * image.width + (clip.x0 - x);
+        std::uint32_t* dst = target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch + clip.x0;
+        const int n = clip.x1 - clip.x0;
+        if (image.opaque && white && tint.a == 255) {
+            std::copy(src, src + n, dst);
+            continue;
+        }
+        for (int i = 0; i < n; ++i) {
+            const std::uint32_t s = src[i];
+            std::uint32_t a = s >> 24, r = (s >> 16) & 255, g = (s >> 8) & 255, b = s & 255;
+            if (!white) {
+                r = r * tint.r / 255;
+                g = g * tint.g / 255;
+                b = b * tint.b / 255;
+            }
+            if (tint.a != 255) a = a * tint.a / 255;
+            if (a == 255) dst[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
+            else if (a != 0) dst[i] = Blend(dst[i], r, g, b, a);
+        }
     }
 }
 

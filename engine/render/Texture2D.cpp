@@ -1,7 +1,6 @@
 #include "engine/render/Texture2D.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ImageCodecs.h"
 
 namespace Engine {
 
@@ -68,8 +68,8 @@ bool Texture2D::SavePng(const std::filesystem::path& path, Log* log) const {
         std::memcpy(bytes + static_cast<std::ptrdiff_t>(y) * surface->pitch,
                     &_pixels[static_cast<std::size_t>(_height - 1 - y) * static_cast<std::size_t>(_width)],
                     static_cast<std::size_t>(_width) * 4);
-    if (IMG_SavePNG(surface.get(), path.string().c_str()) != 0) {
-        if (log) log->Error("Texture2D: cannot write '" + path.string() + "': " + SDL_GetError());
+    if (std::string error; !ImageCodecs::Shared().SavePng(surface.get(), path, error)) {
+        if (log) log->Error("Texture2D: cannot write '" + path.string() + "': " + error);
         return false;
     }
     return true;
@@ -86,9 +86,10 @@ struct DecodedPicture {
 
 DecodedPicture DecodePicture(const std::filesystem::path& path) {
     DecodedPicture out;
-    SurfacePtr loaded(IMG_Load(path.string().c_str()));
+    std::string error;
+    SurfacePtr loaded(ImageCodecs::Shared().Load(path, error));
     if (!loaded) {
-        out.error = "cannot read '" + path.string() + "': " + IMG_GetError();
+        out.error = "cannot read '" + path.string() + "': " + error;
         return out;
     }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -23,6 +23,9 @@ Engine::Rx::Observable<Engine::Rx::Unit> DrawLineDomain::ObservableDrawLine() co
 void DrawLineDomain::StartDrawing(Engine::Vector3 position) {
     // A stroke still open is abandoned: it stays on screen and never becomes a body.
     _drawnLineDomain = std::make_unique<DLMG::DrawnLineModelGenerateDomain>(LineHeight, LineDepth);
+    // A long stroke then never copies its mesh as it grows; what a short one leaves unused is only
+    // address space.
+    _drawnLineDomain->Reserve(MaximumPointCount);
     _drawnLineDomain->AppendPoint(position);
     _lastDrawingPoint = position;
     _lineSeparated = false;

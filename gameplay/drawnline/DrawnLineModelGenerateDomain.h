@@ -6,7 +6,10 @@
 // left/right on the far face. Each cross-section follows the segment that ends at its point (the
 // first point the first segment); there is no join at bends. An append adds only the new point's
 // vertices and triangles to the mesh and recomputes only the normals they change, so its cost does
-// not grow with the stroke.
+// not grow with the stroke. The mesh holds the only copy of them: the generator keeps the points
+// and their sections' directions, from which it builds the same vertices again when it needs them
+// (the outline, or the whole mesh after someone else changed it).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,18 +25,24 @@ public:
 
     int PointCount() const override { return static_cast<int>(_points.size()); }
     std::shared_ptr<Engine::Mesh> Mesh() const override { return _mesh; }
+    // Room for a stroke of up to this many points: growing to it copies nothing. Memory that the
+    // stroke never reaches is only set aside, not written.
+    void Reserve(int points);
     // No spacing or duplicate check: the caller keeps points apart.
     void AppendPoint(Engine::Vector3 point) override;
     // V0 of every point first to last, then V3 of every point last to first; empty below two points.
     std::vector<Engine::Vector2> GetPolygonColliderPath() const override;
 
 private:
-    void AppendCrossSection(Engine::Vector3 point, Engine::Vector3 normal);
-    void ApplyMeshData(std::size_t firstVertex, std::size_t firstIndex);
+    using Section = std::array<Engine::Vector3, 4>;
+    Section CrossSection(std::size_t point) const;
+    // Sends sections [firstPoint, PointCount()) with their triangles, or the whole band again when
+    // the mesh was changed behind our back.
+    void ApplyMeshData(std::size_t firstPoint);
 
     std::vector<Engine::Vector3> _points;
-    std::vector<Engine::Vector3> _vertices;
-    std::vector<int> _triangles;
+    // Left of the segment each point's section follows (the first point takes the first segment).
+    std::vector<Engine::Vector3> _normals;
     float _halfHeight;
     float _halfDepth;
     std::shared_ptr<Engine::Mesh> _mesh;

@@ -145,23 +145,39 @@ Engine::Color Over(Engine::Color top, Engine::Color under) {
 
 // The labels stand on plates of their own: over the darkest night and the brightest sky the text
 // keeps a contrast of 4.5:1 against what is behind it.
-TEST_F(HudInPlay, StageNumberAndHintOfPlayAreReadableOverAnyBackdrop) {
-    OpenVipStage(1);
-    GameHarness game;
-    ASSERT_TRUE(game.RunUntilPhase(VellumcrestGamePhase::WaitStart));
-    for (const char* label : {"StageIndex", "PlayHint"}) {
-        SCOPED_TRACE(label);
-        Engine::GameObject* object = game.Find(label);
-        ASSERT_NE(object, nullptr);
-        auto* plate = object->GetComponent<Engine::Image>();
-        ASSERT_NE(plate, nullptr);
-        Engine::Text* text = LabelOn(game, *object);
-        ASSERT_NE(text, nullptr);
-        for (Engine::Color backdrop : {Engine::Color::Black(), Engine::Color::White()})
-            EXPECT_GE(Contrast(text->GetColor(), Over(plate->GetColor(), backdrop)), 4.5)
-                << "over " << (backdrop == Engine::Color::Black() ? "black" : "white");
+struct LabelCase {
+    const char* label;
+    bool challenge;
+};
+
+class ReadableLabel : public HudInPlay, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(ReadableLabel, OverAnyBackdrop) {
+    const LabelCase c = GetParam();
+    if (c.challenge) {
+        GameSettings::LoadChallengeStage = true;
+        GameSettings::StageIndex = 5;
+    } else {
+        OpenVipStage(1);
     }
+    GameHarness game;
+    ASSERT_NO_FATAL_FAILURE(TapIntoPlay(game));
+    game.Screenshot(std::string("hud-label-") + c.label);
+    Engine::GameObject* object = game.Find(c.label);
+    ASSERT_NE(object, nullptr);
+    auto* plate = object->GetComponent<Engine::Image>();
+    ASSERT_NE(plate, nullptr);
+    Engine::Text* text = LabelOn(game, *object);
+    ASSERT_NE(text, nullptr);
+    for (Engine::Color backdrop : {Engine::Color::Black(), Engine::Color::White()})
+        EXPECT_GE(Contrast(text->GetColor(), Over(plate->GetColor(), backdrop)), 4.5)
+            << "over " << (backdrop == Engine::Color::Black() ? "black" : "white");
 }
+
+INSTANTIATE_TEST_SUITE_P(Labels, ReadableLabel,
+                         ::testing::Values(LabelCase{"StageIndex", false}, LabelCase{"PlayHint", false},
+                                           LabelCase{"ChallengeStageAlert", true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(HudInPlay, AVipStageShowsThePlayersNormalStageNumberAndHomeGoesBackToTheVipMenu) {
     OpenVipStage(5);

@@ -422,14 +422,37 @@ TEST(MixerAudioTest, ADeviceOpenedInTheBackgroundTakesOverWithoutDroppingEarlier
     rt.Step();
 }
 
-TEST(MixerAudioTest, AnUnknownDriverFallsBackToSilenceWithOneLine) {
-    Runtime rt{Quiet()};
-    rt.GetLog().SetCapture(true);
-    Audio& audio = rt.AddSystem(std::make_unique<Audio>(rt.GetTime(), rt.GetLog(), AudioOptions{true, "no-such-driver"}));
-    EXPECT_FALSE(audio.HasDevice());
-    EXPECT_EQ(audio.BackendName(), "silent");
-    EXPECT_EQ(rt.GetLog().Lines().size(), 1u);
-    EXPECT_TRUE(rt.GetLog().Contains("audio: no sound device"));
+// An unknown driver, or the mixer library missing from the machine (the library is loaded only when
+// the device is opened): silence with one line saying why, and sounds still keep their time.
+TEST(MixerAudioTest, WithoutADriverOrTheMixerLibraryTheGameFallsBackToSilenceWithOneLine) {
+    struct Case {
+        const char* driver;
+        const char* library;
+        bool background;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no-such-driver", "libSDL2_mixer-2.0.so.0", false, "sound is silent"},
+        {"dummy", "libvc-no-such-mixer.so.0", false, "cannot load libvc-no-such-mixer.so.0"},
+        {"dummy", "libvc-no-such-mixer.so.0", true, "cannot load libvc-no-such-mixer.so.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.driver) + " " + c.library);
+        Runtime rt{Quiet()};
+        rt.GetLog().SetCapture(true);
+        AudioOptions options{true, c.driver};
+        options.mixerLibrary = c.library;
+        options.openInBackground = c.background;
+        Audio& audio = rt.AddSystem(std::make_unique<Audio>(rt.GetTime(), rt.GetLog(), options));
+        audio.WaitForDevice();
+        EXPECT_FALSE(audio.HasDevice());
+        EXPECT_EQ(audio.BackendName(), "silent");
+        ASSERT_EQ(rt.GetLog().Lines().size(), 1u);
+        EXPECT_TRUE(rt.GetLog().Contains("audio: no sound device"));
+        EXPECT_TRUE(rt.GetLog().Contains(c.reason)) << rt.GetLog().Lines().front().text;
+        const VoiceId voice = audio.Play(ClipOf(5.0), false, 1.0f);
+        EXPECT_TRUE(audio.IsPlaying(voice));
+    }
 }
 
 }  // namespace

@@ -39,6 +39,32 @@ TEST(HttpClientTest, OnlyHttpsOrPlainHttpToThisMachineIsSent) {
     EXPECT_EQ(client.Get("https://example.org/", 0)->Reply().outcome, HttpOutcome::Refused) << "no time-out";
 }
 
+// libcurl is loaded by the first request. Missing, it is one clear line in the log, and each request
+// ends at once as a network error naming the library: nothing is left pending, nothing crashes.
+TEST(HttpClientTest, WithoutTheHttpLibraryEveryRequestFailsAtOnceWithTheReason) {
+    Engine::Log log;
+    log.SetCapture(true);
+    log.SetEcho(false);
+    Engine::Http::HttpOptions options;
+    options.library = "libvc-no-such-curl.so.4";
+    HttpClient client(log, options);
+    client.Poll();
+    EXPECT_TRUE(log.Lines().empty()) << "nothing is loaded before a request";
+    for (const char* url : {"https://example.org/a.json", "http://127.0.0.1:9/a", "not a url"}) {
+        SCOPED_TRACE(url);
+        auto request = client.Get(url, 0.5);
+        ASSERT_TRUE(request->IsDone());
+        EXPECT_EQ(request->Reply().outcome, HttpOutcome::NetworkError);
+        EXPECT_NE(request->Reply().error.find("cannot load libvc-no-such-curl.so.4"), std::string::npos)
+            << request->Reply().error;
+        client.Poll();
+        EXPECT_EQ(client.PendingCount(), 0u);
+    }
+    ASSERT_EQ(log.Lines().size(), 1u) << "said once";
+    EXPECT_EQ(log.Lines().front().level, Engine::LogLevel::Error);
+    EXPECT_TRUE(log.Contains("libvc-no-such-curl.so.4"));
+}
+
 TEST(HttpClientTest, LoopbackHostsAndSegmentEscaping) {
     for (const char* host : {"127.0.0.1", "127.1.2.3", "localhost", "[::1]"}) EXPECT_TRUE(HttpClient::IsLoopbackHost(host)) << host;
     for (const char* host : {"127.0.0", "127.0.0.256", "127.0.0.1.", "128.0.0.1", "localhost.org", "", "127.a.0.1"})

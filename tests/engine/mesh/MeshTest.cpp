@@ -198,6 +198,48 @@ TEST(MeshVersion, ChangesWithEveryChangeAndOnlyThen) {
     EXPECT_TRUE(mesh.Triangles(0).empty());
 }
 
+// A growing stroke reserves its whole length up front: the appends after that must not move the
+// data (a renderer holding on to it would read freed memory, and growth would copy it again), and
+// the reserve itself is no change a renderer should upload for.
+TEST(MeshReserve, KeepsAppendsInPlaceAndChangesNothingVisible) {
+    Mesh mesh;
+    mesh.AppendVertices(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh.AppendTriangles(std::vector<std::int32_t>{0, 1, 2});
+    mesh.RecalculateNormals(0);
+    const auto version = mesh.Version();
+    const std::vector<Vector3> normals = mesh.Normals();
+    mesh.Reserve(3 + 300, 3 + 300);
+    EXPECT_EQ(mesh.Version(), version);
+    EXPECT_EQ(mesh.VertexCount(), 3);
+    EXPECT_EQ(mesh.Triangles(0), (std::vector<std::int32_t>{0, 1, 2}));
+    ExpectSame(mesh.Normals(), normals);
+
+    const Vector3* vertices = mesh.Vertices().data();
+    const std::int32_t* triangles = mesh.Triangles(0).data();
+    for (int i = 0; i < 100; ++i) {
+        const float x = static_cast<float>(i);
+        const int v = mesh.VertexCount();
+        mesh.AppendVertices(std::vector<Vector3>{{x, 2, 0}, {x + 1, 2, 0}, {x, 3, 1}});
+        mesh.AppendTriangles(std::vector<std::int32_t>{v, v + 1, v + 2});
+    }
+    EXPECT_EQ(mesh.Vertices().data(), vertices);
+    EXPECT_EQ(mesh.Triangles(0).data(), triangles);
+    mesh.RecalculateNormals(3);
+    ExpectSame(mesh.Normals(), FullNormals(mesh));
+}
+
+// Appended vertices get their normals when they are recalculated; read before that, there is one
+// per vertex all the same, zero for the new ones.
+TEST(MeshNormals, AppendedVerticesReadAsZeroUntilRecalculated) {
+    Mesh mesh;
+    mesh.AppendVertices(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh.AppendTriangles(std::vector<std::int32_t>{0, 1, 2});
+    mesh.RecalculateNormals(0);
+    const Vector3 up = mesh.Normals()[0];
+    mesh.AppendVertices(std::vector<Vector3>{{5, 5, 5}, {6, 5, 5}});
+    ExpectSame(mesh.Normals(), {up, up, up, {}, {}});
+}
+
 TEST(MeshErrors, RefuseBadDataAndLeaveTheMeshAsItWas) {
     struct Case {
         const char* name;
@@ -213,6 +255,7 @@ TEST(MeshErrors, RefuseBadDataAndLeaveTheMeshAsItWas) {
         {"first vertex past the end", [](Mesh& m) { m.RecalculateNormals(4); }, true},
         {"negative first vertex", [](Mesh& m) { m.RecalculateNormals(-1); }, true},
         {"missing sub-mesh", [](Mesh& m) { (void)m.Triangles(1); }, true},
+        {"negative reserve", [](Mesh& m) { m.Reserve(-1, 3); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

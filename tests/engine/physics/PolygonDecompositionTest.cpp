@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -166,6 +168,61 @@ TEST(PolygonDecomposition, AStrokeThatLoopsOverItselfStaysOpenInside) {
     EXPECT_NEAR(area, length * 0.05, length * 0.05 * 0.02);
     EXPECT_GT(DistanceTo(result.pieces, {0, 0}), 0.4f) << "the inside of the loop is not solid";
     for (Vector2 p : loop) EXPECT_EQ(DistanceTo(result.pieces, p), 0);
+}
+
+// Every bit of a piece: corners, centroid, area. Two decompositions with the same fingerprint give
+// the physics the same shapes.
+std::uint64_t Fingerprint(const std::vector<ConvexPiece>& pieces) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    auto mix = [&h](const auto& value) {
+        unsigned char bytes[sizeof value];
+        std::memcpy(bytes, &value, sizeof value);
+        for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+    };
+    for (const ConvexPiece& piece : pieces) {
+        mix(piece.count);
+        for (Vector2 p : piece.Points()) {
+            mix(p.x);
+            mix(p.y);
+        }
+        mix(piece.centroid.x);
+        mix(piece.centroid.y);
+        mix(piece.area);
+    }
+    return h;
+}
+
+// A drawn stroke's body is exactly these pieces, and recorded stage runs replay against them: work
+// that makes the decomposition of a long stroke cheaper must leave every piece as it was. The
+// fingerprints were taken from the decomposition as it first shipped.
+TEST(PolygonDecomposition, LongStrokesKeepTheirExactPieces) {
+    std::vector<Vector2> scribble;  // loops back and forth over itself, as the stroke benchmark draws
+    float t = 0;
+    for (int i = 0; i < 3000; ++i) {
+        scribble.push_back({2.4f * std::sin(t), 2.0f + 1.5f * std::sin(1.37f * t + 0.5f)});
+        const float dx = 2.4f * std::cos(t), dy = 1.5f * 1.37f * std::cos(1.37f * t + 0.5f);
+        t += 0.02f / std::max(0.05f, std::sqrt(dx * dx + dy * dy));
+    }
+    std::mt19937 rng(77);
+    std::uniform_real_distribution<float> turn(-2.5f, 2.5f), length(0.01f, 0.2f);
+    std::vector<Vector2> walk{{0, 0}};  // gentle stretches broken by bursts of hairpins
+    float heading = 0;
+    for (int i = 1; i < 2000; ++i) {
+        heading += turn(rng) * (i % 50 < 10 ? 1.0f : 0.15f);
+        walk.push_back(walk.back() + Vector2{std::cos(heading), std::sin(heading)} * length(rng));
+    }
+    struct Case {
+        const char* name;
+        const std::vector<Vector2>& points;
+        std::size_t pieces;
+        std::uint64_t fingerprint;
+    };
+    for (const Case& c : {Case{"scribble", scribble, 562, 0xf43bd4428d461ee2ull},
+                          Case{"walk with hairpins", walk, 1761, 0x4a372fb21a208cdaull}}) {
+        const auto result = DecomposeOutline(PhysicsTest::StrokeBand(c.points, 0.025f));
+        EXPECT_EQ(result.pieces.size(), c.pieces) << c.name;
+        EXPECT_EQ(Fingerprint(result.pieces), c.fingerprint) << c.name << ": a piece changed";
+    }
 }
 
 TEST(PolygonDecomposition, RandomPointCloudsNeverGiveInvalidPieces) {

@@ -79,6 +79,35 @@ TEST_F(FilePrefsTest, ValuesReachTheDiskOnlyAtSave) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// Flags set at every start (the consent step's) must not cost a write and two flushes each time.
+TEST_F(FilePrefsTest, SettingWhatIsAlreadyThereWritesNothing) {
+    auto prefs = Open();
+    prefs->SetInt("coins", 20);
+    prefs->SetString("name", "Morvik");
+    ASSERT_TRUE(prefs->Save());
+    const auto written = fs::last_write_time(file);
+    const auto inode = [&] {
+        struct ::stat st{};
+        return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto before = inode();
+    auto again = Open();
+    again->SetInt("coins", 20);
+    again->SetString("name", "Morvik");
+    EXPECT_FALSE(again->HasUnsavedChanges());
+    ASSERT_TRUE(again->Save());
+    EXPECT_EQ(inode(), before) << "the file was not replaced";
+    EXPECT_EQ(fs::last_write_time(file), written);
+    EXPECT_FALSE(fs::exists(backup)) << "no backup made for a save that did not happen";
+
+    again->SetFloat("coins", 20.0f);  // the same number as another type is a change
+    EXPECT_TRUE(again->HasUnsavedChanges());
+    ASSERT_TRUE(again->Save());
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(Open()->GetFloat("coins"), 20.0f);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(FilePrefsTest, DeleteAllErasesWhatWasOnDisk) {
     {
         auto prefs = Open();
@@ -158,15 +187,17 @@ TEST_F(FilePrefsTest, EveryValueRoundTripsExactly) {
     EXPECT_NE(text.find("\xe3\x82\xb9\xe3\x83\x86 \xf0\x9f\x90\x87"), std::string::npos);
 }
 
+// The backup is the save before, once that one is on the disk (see PrefsFlushTest for saves that
+// come faster than the disk).
 TEST_F(FilePrefsTest, SaveKeepsThePreviousSaveAsTheBackup) {
     auto prefs = Open();
     prefs->SetInt("stage", 1);
-    ASSERT_TRUE(prefs->Save());
+    ASSERT_TRUE(prefs->Flush());
     EXPECT_FALSE(fs::exists(backup));
     prefs->SetInt("stage", 2);
-    ASSERT_TRUE(prefs->Save());
+    ASSERT_TRUE(prefs->Flush());
     prefs->SetInt("stage", 3);
-    ASSERT_TRUE(prefs->Save());
+    ASSERT_TRUE(prefs->Flush());
 
     const auto held = [](const fs::path& p) {
         auto decoded = Engine::DecodePrefs(ReadFile(p));
@@ -181,7 +212,7 @@ TEST_F(FilePrefsTest, SaveKeepsThePreviousSaveAsTheBackup) {
 TEST_F(FilePrefsTest, LeftoverStagingFilesFromAKilledSaveDoNotTouchTheSaves) {
     auto prefs = Open();
     prefs->SetInt("stage", 1);
-    ASSERT_TRUE(prefs->Save());
+    ASSERT_TRUE(prefs->Flush());
     // A save killed between its steps can leave staging names linked to the good file.
     fs::create_hard_link(file, WithSuffix(file, ".tmp"));
     fs::create_hard_link(file, WithSuffix(file, ".bak.tmp"));
@@ -356,7 +387,7 @@ TEST_F(FilePrefsTest, FoldersUnderStagingNamesDoNotBlockSaves) {
     auto prefs = Open();
     for (int stage = 1; stage <= 3; ++stage) {
         prefs->SetInt("stage", stage);
-        ASSERT_TRUE(prefs->Save()) << (log.Lines().empty() ? "" : log.Lines().back().text);
+        ASSERT_TRUE(prefs->Flush()) << (log.Lines().empty() ? "" : log.Lines().back().text);
     }
     EXPECT_EQ(Open()->GetInt("stage"), 3);
     fs::remove(file);
@@ -371,7 +402,7 @@ TEST_F(FilePrefsTest, DamagedFileAfterSavesFallsBackToTheSaveBefore) {
     {
         auto prefs = Open();
         prefs->SetInt("stage", 4);
-        ASSERT_TRUE(prefs->Save());
+        ASSERT_TRUE(prefs->Flush());
         prefs->SetInt("stage", 5);
         ASSERT_TRUE(prefs->Save());
     }

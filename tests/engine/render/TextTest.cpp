@@ -100,17 +100,34 @@ TEST_F(Text, AlignmentPlacesLinesInsideTheWrapWidth) {
     EXPECT_GT(firstInkColumn(*right), 60);
 }
 
-TEST_F(Text, AMissingFontLogsAndDrawsNothing) {
-    auto missing = Font::Load({"/nonexistent/NoSuchFont.ttf"}, rt.GetLog());
-    EXPECT_TRUE(rt.GetLog().Contains("missing font file '/nonexistent/NoSuchFont.ttf'"));
-    EXPECT_FALSE(missing->IsValid());
-    EXPECT_EQ(missing->Measure("hello", 20), Vector2(0, 0));
-    EXPECT_EQ(missing->Rasterize("hello", 20, Color::White()), nullptr);
-    Vector2 drawn{-1, -1};
-    renderer->AddOverlayPass([&](DrawContext& dc) { drawn = dc.DrawText(*missing, 20, "hello", {10, 150}, Color::White()); });
-    rt.Step();
-    EXPECT_EQ(drawn, Vector2(0, 0));
-    EXPECT_EQ(Inked(0, 0, 200, 200), 0);
+// A missing font file, or the text library missing from the machine (it is loaded with the first
+// font): one line saying which, and the text is skipped rather than the game stopped.
+TEST_F(Text, AMissingFontOrTextLibraryLogsAndDrawsNothing) {
+    struct Case {
+        std::filesystem::path face;
+        std::string library;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"/nonexistent/NoSuchFont.ttf", Font::DefaultLibrary, "missing font file '/nonexistent/NoSuchFont.ttf'"},
+        {std::string(Font::DefaultLatinFace), "libvc-no-such-ttf.so.0", "Font: text library failed to start: cannot load libvc-no-such-ttf.so.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        rt.GetLog().ClearLines();
+        auto missing = Font::Load({c.face}, rt.GetLog(), c.library);
+        EXPECT_TRUE(rt.GetLog().Contains(c.logged));
+        EXPECT_FALSE(missing->IsValid());
+        EXPECT_EQ(missing->Measure("hello", 20), Vector2(0, 0));
+        EXPECT_EQ(missing->Rasterize("hello", 20, Color::White()), nullptr);
+        Vector2 drawn{-1, -1};
+        const int pass = renderer->AddOverlayPass(
+            [&](DrawContext& dc) { drawn = dc.DrawText(*missing, 20, "hello", {10, 150}, Color::White()); });
+        rt.Step();
+        EXPECT_EQ(drawn, Vector2(0, 0));
+        EXPECT_EQ(Inked(0, 0, 200, 200), 0);
+        renderer->RemoveOverlayPass(pass);
+    }
 }
 
 TEST_F(Text, AMissingFallbackKeepsThePrimary) {

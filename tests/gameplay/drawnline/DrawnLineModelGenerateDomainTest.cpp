@@ -120,15 +120,19 @@ TEST(DrawnLineModelGenerateDomain, EveryAppendEqualsARebuildFromScratch) {
         {"off the drawing plane", {{-1, 2, 0.3f}, {-0.8f, 2.1f, 0.3f}, {-0.7f, 2.5f, 0.4f}, {-0.75f, 2.9f, 0.4f}}},
         {"long arc", Arc(120)},
     };
+    // Reserved, as the game draws, or grown without: the same band either way.
     for (const auto& stroke : strokes) {
-        SCOPED_TRACE(stroke.name);
-        DrawnLineModelGenerateDomain generator(Height, Depth);
-        const auto mesh = generator.Mesh();
-        for (std::size_t n = 1; n <= stroke.points.size(); ++n) {
-            generator.AppendPoint(stroke.points[n - 1]);
-            ExpectMatchesRebuild(generator, std::span(stroke.points).first(n));
-            ASSERT_EQ(generator.Mesh(), mesh) << "the stroke's mesh was replaced";
-            if (HasFailure()) FAIL() << "after point " << n;
+        for (const int reserved : {0, 200}) {
+            SCOPED_TRACE(stroke.name + std::string(reserved ? ", reserved" : ""));
+            DrawnLineModelGenerateDomain generator(Height, Depth);
+            generator.Reserve(reserved);
+            const auto mesh = generator.Mesh();
+            for (std::size_t n = 1; n <= stroke.points.size(); ++n) {
+                generator.AppendPoint(stroke.points[n - 1]);
+                ExpectMatchesRebuild(generator, std::span(stroke.points).first(n));
+                ASSERT_EQ(generator.Mesh(), mesh) << "the stroke's mesh was replaced";
+                if (HasFailure()) FAIL() << "after point " << n;
+            }
         }
     }
 }
@@ -194,13 +198,20 @@ TEST(DrawnLineModelGenerateDomain, ASharpTurnFollowsTheIncomingSegmentOnly) {
                {{0, 0.025f}, {1, 0.025f}, {0, -0.025f}, {0, 0.025f}, {1, -0.025f}, {0, -0.025f}});
 }
 
+// The generator keeps no copy of the mesh: the repair builds the whole band again from the points,
+// and the appends after it carry on from the repaired mesh.
 TEST(DrawnLineModelGenerateDomain, AnOutsideChangeToTheMeshIsRepairedOnTheNextAppend) {
-    const std::vector<Vector3> points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}};
-    DrawnLineModelGenerateDomain generator(Height, Depth);
-    for (std::size_t i = 0; i < 3; ++i) generator.AppendPoint(points[i]);
-    generator.Mesh()->SetVertices(std::vector<Vector3>(12, Vector3{9, 9, 9}));
-    generator.AppendPoint(points[3]);
-    ExpectMatchesRebuild(generator, points);
+    const std::vector<Vector3> points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}, {2.5f, 0.5f, 0}, {3, 1, 0}};
+    for (const std::size_t changedAfter : {2u, 3u}) {
+        SCOPED_TRACE("changed after point " + std::to_string(changedAfter));
+        DrawnLineModelGenerateDomain generator(Height, Depth);
+        for (std::size_t i = 0; i < changedAfter; ++i) generator.AppendPoint(points[i]);
+        generator.Mesh()->SetVertices(std::vector<Vector3>(4 * changedAfter, Vector3{9, 9, 9}));
+        for (std::size_t n = changedAfter + 1; n <= points.size(); ++n) {
+            generator.AppendPoint(points[n - 1]);
+            ExpectMatchesRebuild(generator, std::span(points).first(n));
+        }
+    }
 }
 
 }  // namespace
