@@ -1,4 +1,5 @@
-// Costs of the frame-loop plumbing: publishing to many subscribers, and one scheduler Tick with a
+// Costs of the frame-loop plumbing: publishing to many subscribers (directly and through operators),
+// making and ending subscriptions (by hand and with their owner), and one scheduler Tick with a
 // steady number of pending delays of which 100 come due each frame. The Tick at 100000 pending should
 // cost at most 1.5 times the Tick at 1000.
 #include <benchmark/benchmark.h>
@@ -6,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/rx/Subject.h"
@@ -27,6 +29,63 @@ void BM_Publish100Subscribers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Publish100Subscribers);
+
+// The same 100 subscribers, each behind a filter, a map and a skip.
+void BM_Publish100Chains(benchmark::State& state) {
+    Rx::Subject<int> subject;
+    std::int64_t sum = 0;
+    std::vector<Rx::Disposable> subscriptions;
+    for (int i = 0; i < 100; ++i)
+        subscriptions.push_back(subject.AsObservable()
+                                    .Where([](int v) { return v >= 0; })
+                                    .Select([](int v) { return v * 2; })
+                                    .Skip(1)
+                                    .Subscribe([&sum](int v) { sum += v; }));
+    int v = 0;
+    for (auto _ : state) {
+        subject.OnNext(++v);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_Publish100Chains);
+
+// One chain made and disposed on a subject that 100 others keep.
+void BM_SubscribeDispose(benchmark::State& state) {
+    Rx::Subject<int> subject;
+    std::int64_t sum = 0;
+    std::vector<Rx::Disposable> kept;
+    for (int i = 0; i < 100; ++i) kept.push_back(subject.Subscribe([&sum](int v) { sum += v; }));
+    for (auto _ : state) {
+        auto sub = subject.AsObservable().Where([](int v) { return v > 0; }).Subscribe([&sum](int v) { sum += v; });
+        sub.Dispose();
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_SubscribeDispose);
+
+// A scene's worth of owned subscriptions (10 chains on a subject that 100 others keep), the owner
+// gone, then a value: what a scene that comes and goes costs the stream it listened to.
+void BM_OwnedSubscriptionsOwnerEnds(benchmark::State& state) {
+    Rx::Subject<int> subject;
+    std::int64_t sum = 0;
+    std::vector<Rx::Disposable> kept;
+    for (int i = 0; i < 100; ++i) kept.push_back(subject.Subscribe([&sum](int v) { sum += v; }));
+    int v = 0;
+    for (auto _ : state) {
+        {
+            Lifetime owner;
+            for (int i = 0; i < 10; ++i)
+                subject.AsObservable()
+                    .Where([](int w) { return w > 0; })
+                    .Subscribe([&sum](int w) { sum += w; })
+                    .AddTo(owner.Token());
+        }
+        subject.OnNext(++v);
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["observers"] = static_cast<double>(subject.ObserverCount());
+}
+BENCHMARK(BM_OwnedSubscriptionsOwnerEnds);
 
 // A frame length that is a power of two keeps every due time exact, so exactly 100 waits come due each
 // frame however long the run.

@@ -1,36 +1,130 @@
 #pragma once
 // Lifetimes and weak handles. A scene object owns a Lifetime; everything that must not outlive it
 // (tasks, subscriptions, tweens, other objects' fields) holds a LifetimeToken or an Engine::Ref.
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 
 namespace Engine {
 
+class Lifetime;
+class LifetimeHook;
+
+namespace LifetimeDetail {
+
+// A link of an intrusive ring; a lone link is a ring of one. Unlinking needs neither the ring's head
+// nor a search, so a hook can leave whatever ring it is on (even one moved elsewhere) in constant time.
+class RingLink {
+public:
+    RingLink() = default;
+    RingLink(const RingLink&) = delete;
+    RingLink& operator=(const RingLink&) = delete;
+    ~RingLink() { Unlink(); }
+
+    bool Linked() const { return _next != this; }
+    void Unlink() {
+        _prev->_next = _next;
+        _next->_prev = _prev;
+        _prev = _next = this;
+    }
+
+protected:
+    friend class Engine::LifetimeHook;
+    friend class Engine::Lifetime;
+    void LinkBefore(RingLink& at) {
+        Unlink();
+        _prev = at._prev;
+        _next = &at;
+        _prev->_next = this;
+        at._prev = this;
+    }
+    // Moves every other link of `from`'s ring onto this lone link's ring.
+    void TakeRing(RingLink& from) {
+        if (!from.Linked()) return;
+        _next = from._next;
+        _prev = from._prev;
+        _next->_prev = this;
+        _prev->_next = this;
+        from._prev = from._next = &from;
+    }
+    RingLink* _prev = this;
+    RingLink* _next = this;
+};
+
+struct LifetimeState {
+    RingLink hooks;  // the ring's head: every other link on it is a LifetimeHook
+};
+
+}  // namespace LifetimeDetail
+
+// Something that must end with a lifetime (a subscription): told once, when the lifetime ends, unless it
+// has unhooked itself (or been destroyed) first. Hooking and unhooking cost the same however many
+// hooks a lifetime holds.
+class LifetimeHook : private LifetimeDetail::RingLink {
+public:
+    LifetimeHook() = default;
+    void Unhook() { Unlink(); }
+    bool Hooked() const { return Linked(); }
+
+protected:
+    virtual ~LifetimeHook() = default;
+    // Runs after the lifetime has ended: its tokens already read as gone.
+    virtual void OnLifetimeEnded() = 0;
+
+private:
+    friend class LifetimeToken;
+    friend class Lifetime;
+};
+
 class LifetimeToken {
 public:
     // An unbound token belongs to nothing and is always alive.
     LifetimeToken() = default;
-    explicit LifetimeToken(std::weak_ptr<const void> alive) : _alive(std::move(alive)), _bound(true) {}
-    bool IsAlive() const { return !_bound || !_alive.expired(); }
+    bool IsAlive() const { return !_bound || !_state.expired(); }
     bool IsBound() const { return _bound; }
 
+    // Hooks `hook` to the owner's end (moving it off any lifetime it was on). False when the owner has
+    // already gone; an unbound token never ends, so it hooks nothing and answers true.
+    bool Hook(LifetimeHook& hook) const {
+        if (!_bound) return true;
+        auto state = _state.lock();
+        if (!state) return false;
+        hook.LinkBefore(state->hooks);
+        return true;
+    }
+
 private:
-    std::weak_ptr<const void> _alive;
+    friend class Lifetime;
+    explicit LifetimeToken(std::weak_ptr<LifetimeDetail::LifetimeState> state) : _state(std::move(state)), _bound(true) {}
+    std::weak_ptr<LifetimeDetail::LifetimeState> _state;
     bool _bound = false;
 };
 
 class Lifetime {
 public:
-    Lifetime() : _alive(std::make_shared<const char>(0)) {}
+    Lifetime() : _alive(std::make_shared<LifetimeDetail::LifetimeState>()) {}
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
+    ~Lifetime() { End(); }
     LifetimeToken Token() const { return LifetimeToken(_alive); }
-    void End() { _alive.reset(); }
+    // Tokens read as gone from here on; then every hook still on this lifetime is told, in the order
+    // they were hooked. A hook may unhook or destroy others, or the object holding this lifetime.
+    void End() {
+        if (!_alive) return;
+        LifetimeDetail::RingLink pending;
+        pending.TakeRing(_alive->hooks);
+        _alive.reset();
+        while (pending.Linked()) {
+            auto* hook = static_cast<LifetimeHook*>(pending._next);
+            hook->Unhook();
+            hook->OnLifetimeEnded();
+        }
+    }
     bool Ended() const { return _alive == nullptr; }
-    const std::shared_ptr<const char>& Raw() const { return _alive; }
+    const std::shared_ptr<LifetimeDetail::LifetimeState>& Raw() const { return _alive; }
 
 private:
-    std::shared_ptr<const char> _alive;
+    std::shared_ptr<LifetimeDetail::LifetimeState> _alive;
 };
 
 // Base of everything a Ref can point at (game objects, components).

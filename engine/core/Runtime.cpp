@@ -451,7 +451,7 @@ bool Runtime::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
 void Runtime::SetApplicationPaused(bool paused) {
     if (_paused == paused) return;
     _paused = paused;
-    if (paused && _prefs) _prefs->Save();
+    if (paused && _prefs) _prefs->Flush();
     std::vector<Ref<Component>> comps;
     for (auto& o : _objects)
         if (o->ActiveInHierarchy())
@@ -465,7 +465,7 @@ void Runtime::SetApplicationPaused(bool paused) {
 
 void Runtime::Quit() {
     if (_tornDown) return;
-    if (_prefs) _prefs->Save();
+    if (_prefs) _prefs->Flush();
     _tornDown = true;
     std::vector<GameObject*> roots;
     for (auto& o : _objects)

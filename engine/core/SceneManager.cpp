@@ -116,7 +116,18 @@ Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         return nullptr;
     }
     if (mode == LoadSceneMode::Additive && previousActive) _active = previousActive;
+    const auto listeners = _loadedListeners;  // a listener may add or remove listeners
+    for (const auto& [id, listener] : listeners) listener(*scene);
     return scene;
+}
+
+int SceneManager::AddLoadedListener(std::function<void(Scene&)> listener) {
+    _loadedListeners.emplace_back(_nextListener, std::move(listener));
+    return _nextListener++;
+}
+
+void SceneManager::RemoveLoadedListener(int id) {
+    std::erase_if(_loadedListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {

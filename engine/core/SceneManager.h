@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -63,6 +64,12 @@ public:
     // Creates an empty loaded scene (no builder), e.g. for tests.
     Scene& CreateScene(std::string name);
 
+    // Called with each scene as soon as its objects are built, within the frame of its load, so that
+    // what the scene will draw can be readied there rather than in the first frame after it.
+    // Answers an id for RemoveLoadedListener.
+    int AddLoadedListener(std::function<void(Scene&)> listener);
+    void RemoveLoadedListener(int id);
+
     // Advances pending operations by one step; called once per frame by the runtime.
     void ProcessPending();
     bool HasPending() const { return !_pending.empty(); }
@@ -89,6 +96,8 @@ private:
     Scene* _active = nullptr;
     std::vector<Pending> _pending;
     int _nextHandle = 1;
+    std::vector<std::pair<int, std::function<void(Scene&)>>> _loadedListeners;
+    int _nextListener = 1;
 };
 
 }  // namespace Engine

@@ -162,6 +162,8 @@ Rx::Observable<std::shared_ptr<Sprite>> Localization::ObservableSprite(Localized
 
 Rx::Observable<Rx::Unit> Localization::ObservableSelectedLocaleChanged() const { return _state->changed.AsObservable(); }
 
+std::size_t Localization::SubscriberCount() const { return _state->changed.ObserverCount(); }
+
 void Localization::PollInput() {
     if (!_state->initialized) Initialize();
 }

@@ -13,6 +13,7 @@
 // Initialisation runs on the first frame unless Initialize() was called before.
 //
 // Added to the runtime as a system; components find it with GetRuntime().GetSystem<Localization>().
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,6 +77,8 @@ public:
     Rx::Observable<std::shared_ptr<Sprite>> ObservableSprite(LocalizedSprite reference) const;
     // A signal after initialisation has selected a locale and after every change of locale.
     Rx::Observable<Rx::Unit> ObservableSelectedLocaleChanged() const;
+    // Live subscriptions to the deliveries above (every bound label holds one while it lives).
+    std::size_t SubscriberCount() const;
 
     void PollInput() override;
 

@@ -6,12 +6,16 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/prefs/PrefsFormat.h"
 
@@ -30,8 +34,14 @@ std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : _fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : _fd(std::exchange(other._fd, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        if (this != &other) {
+            if (_fd >= 0) ::close(_fd);
+            _fd = std::exchange(other._fd, -1);
+        }
+        return *this;
+    }
     ~FileDescriptor() {
         if (_fd >= 0) ::close(_fd);
     }
@@ -66,7 +76,9 @@ std::variant<fs::path, std::string> StageUnder(const fs::path& base, Use use) {
     return "cannot create a staging file beside " + Quoted(base) + ": every name is taken";
 }
 
-Failure WriteDurably(const fs::path& base, std::string_view bytes, fs::path& staged) {
+// Writes a new staging file beside `base` and answers it still open, its bytes in the page cache
+// (so they outlive the process) but not yet flushed to the disk.
+std::variant<FileDescriptor, std::string> WriteStaged(const fs::path& base, std::string_view bytes, fs::path& staged) {
     int fd = -1;
     auto named = StageUnder(base, [&](const fs::path& p) {
         fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -74,26 +86,24 @@ Failure WriteDurably(const fs::path& base, std::string_view bytes, fs::path& sta
     });
     if (auto* error = std::get_if<std::string>(&named)) return std::move(*error);
     staged = std::get<fs::path>(named);
-    const fs::path& path = staged;
     FileDescriptor file(fd);
     while (!bytes.empty()) {
         const auto n = ::write(file.Get(), bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            return "cannot write " + Quoted(path) + ": " + ErrnoText(errno);
+            return "cannot write " + Quoted(staged) + ": " + ErrnoText(errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    if (::fsync(file.Get()) != 0) return "cannot flush " + Quoted(path) + ": " + ErrnoText(errno);
-    if (!file.Close()) return "cannot close " + Quoted(path) + ": " + ErrnoText(errno);
-    return std::nullopt;
+    return file;
 }
 
-// Makes the renames in a folder durable.
-Failure SyncFolder(const fs::path& folder) {
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.Valid()) return "cannot open folder " + Quoted(folder) + ": " + ErrnoText(errno);
-    if (::fsync(dir.Get()) != 0) return "cannot flush folder " + Quoted(folder) + ": " + ErrnoText(errno);
+Failure WriteDurably(const fs::path& base, std::string_view bytes, fs::path& staged) {
+    auto written = WriteStaged(base, bytes, staged);
+    if (auto* error = std::get_if<std::string>(&written)) return std::move(*error);
+    auto& file = std::get<FileDescriptor>(written);
+    if (::fsync(file.Get()) != 0) return "cannot flush " + Quoted(staged) + ": " + ErrnoText(errno);
+    if (!file.Close()) return "cannot close " + Quoted(staged) + ": " + ErrnoText(errno);
     return std::nullopt;
 }
 
@@ -167,7 +177,113 @@ std::string MoveAside(const fs::path& path) {
 
 }  // namespace
 
-FilePlayerPrefs::FilePlayerPrefs(std::filesystem::path file, Log& log) : _file(std::move(file)), _log(log) { Load(); }
+// Makes saves durable off the caller's thread: the file's bytes, then the folder's renames. A save
+// that comes while another waits replaces it (the older file is no longer the main file, so its
+// bytes need never reach the disk); the one being flushed finishes first. The thread runs while
+// there is work and until Drain.
+class FilePlayerPrefs::Flusher {
+public:
+    struct Job {
+        FileDescriptor file;
+        fs::path path;    // what the file is called now, for messages
+        fs::path folder;  // whose renames must last
+        std::uint64_t generation = 0;
+    };
+    struct Problem {
+        bool lostFile;  // the bytes may not be on the disk: the save must be made again
+        std::string text;
+    };
+
+    explicit Flusher(SyncFunction sync) : _sync(std::move(sync)) {}
+    Flusher(const Flusher&) = delete;
+    Flusher& operator=(const Flusher&) = delete;
+    ~Flusher() { Drain(); }
+
+    void Submit(Job job) {
+        std::lock_guard lock(_mutex);
+        _waiting = std::move(job);
+        if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+        _wake.notify_one();
+    }
+
+    // Returns once every submitted save is flushed (or failed) and the thread has ended.
+    void Drain() {
+        {
+            std::lock_guard lock(_mutex);
+            if (!_thread.joinable()) return;
+            _stop = true;
+            _wake.notify_one();
+        }
+        _thread.join();
+        std::lock_guard lock(_mutex);
+        _stop = false;
+    }
+
+    // The newest save whose bytes are known to be on the disk.
+    std::uint64_t DurableGeneration() const {
+        std::lock_guard lock(_mutex);
+        return _durable;
+    }
+
+    std::vector<Problem> TakeProblems() {
+        std::lock_guard lock(_mutex);
+        return std::exchange(_problems, {});
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [this] { return _waiting.has_value() || _stop; });
+            if (!_waiting) return;
+            Job job = std::move(*_waiting);
+            _waiting.reset();
+            lock.unlock();
+            std::vector<Problem> problems;
+            const bool durable = Flush(job, problems);
+            lock.lock();
+            if (durable) _durable = std::max(_durable, job.generation);
+            for (auto& p : problems) _problems.push_back(std::move(p));
+        }
+    }
+
+    // True when the file's bytes reached the disk.
+    bool Flush(Job& job, std::vector<Problem>& problems) {
+        if (const int error = _sync(job.file.Get())) {
+            problems.push_back({true, "cannot flush " + Quoted(job.path) + ": " + ErrnoText(error)});
+            return false;
+        }
+        if (!job.file.Close()) {
+            problems.push_back({true, "cannot close " + Quoted(job.path) + ": " + ErrnoText(errno)});
+            return false;
+        }
+        FileDescriptor dir(::open(job.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const int error = !dir.Valid() ? errno : _sync(dir.Get());
+        if (error) problems.push_back({false, "cannot flush folder " + Quoted(job.folder) + ": " + ErrnoText(error)});
+        return true;
+    }
+
+    const SyncFunction _sync;
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    std::optional<Job> _waiting;
+    bool _stop = false;
+    std::uint64_t _durable = 0;
+    std::vector<Problem> _problems;
+    std::thread _thread;  // last, so that it starts after everything it reads
+};
+
+FilePlayerPrefs::FilePlayerPrefs(std::filesystem::path file, Log& log, SyncFunction sync)
+    : _file(std::move(file)), _log(log) {
+    if (!sync) sync = [](int fd) { return ::fsync(fd) == 0 ? 0 : errno; };
+    _flusher = std::make_unique<Flusher>(std::move(sync));
+    Load();
+}
+
+FilePlayerPrefs::~FilePlayerPrefs() {
+    _flusher->Drain();
+    ReportFlushProblems();
+}
 
 fs::path FilePlayerPrefs::WithSuffix(std::string_view suffix) const {
     fs::path p = _file;
@@ -254,8 +370,26 @@ void FilePlayerPrefs::KeepBackupOfMain() {
     }
 }
 
+bool FilePlayerPrefs::ReportFlushProblems() {
+    bool lost = false;
+    for (auto& problem : _flusher->TakeProblems()) {
+        if (problem.lostFile) {
+            lost = true;
+            _log.Error("Preferences written to " + Quoted(_file) + " may not be on the disk: " + problem.text +
+                       "; they will be written again");
+        } else {
+            _log.Warning("Preferences saved, but " + problem.text);
+        }
+    }
+    if (lost) MarkChanged();
+    return lost;
+}
+
+bool FilePlayerPrefs::MainIsDurable() const { return _flusher->DurableGeneration() >= _mainGeneration; }
+
 bool FilePlayerPrefs::Save() {
-    if (!Changed()) return true;
+    const bool lost = ReportFlushProblems();
+    if (!Changed()) return !lost;
     if (_unreadable) {
         if (!std::exchange(_refusalLogged, true))
             _log.Error("Not saving preferences: " + Quoted(_file) +
@@ -272,10 +406,16 @@ bool FilePlayerPrefs::Save() {
         return false;
     }
 
+    // Only the writing and the renames happen here; they reach the page cache, which outlives the
+    // process. The flushes to the disk are the flusher's.
     fs::path staged;
-    Failure failed = WriteDurably(_file, EncodePrefs(Table()), staged);
+    auto written = WriteStaged(_file, EncodePrefs(Table()), staged);
+    Failure failed;
+    if (auto* error = std::get_if<std::string>(&written)) failed = std::move(*error);
     if (!failed) {
-        if (_mainIsGood) KeepBackupOfMain();
+        // The backup is the last save known to be on the disk: until the main file's bytes are
+        // flushed, a power loss could leave it empty, and the backup must not be that file too.
+        if (_mainIsGood && MainIsDurable()) KeepBackupOfMain();
         failed = Rename(staged, _file);
     }
     if (failed) {
@@ -284,10 +424,22 @@ bool FilePlayerPrefs::Save() {
         return false;
     }
     _mainIsGood = true;
+    _mainGeneration = ++_generations;
     MarkUnchanged();
-    // The new file is complete either way; a failed folder sync only weakens it against power loss.
-    if (const auto notSynced = SyncFolder(folder)) _log.Warning("Preferences saved, but " + *notSynced);
-    return true;
+    _flusher->Submit({std::move(std::get<FileDescriptor>(written)), _file, folder, _mainGeneration});
+    return !lost;
+}
+
+bool FilePlayerPrefs::Flush() {
+    bool ok = Save();
+    _flusher->Drain();
+    // A flush that failed leaves the save marked changed: one more try while the caller waits.
+    if (ReportFlushProblems()) {
+        ok = Save() && ok;
+        _flusher->Drain();
+        ok = !ReportFlushProblems() && ok;
+    }
+    return ok;
 }
 
 }  // namespace Engine

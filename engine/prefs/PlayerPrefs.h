@@ -21,8 +21,11 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
-    // True when every value set so far is on disk (or, for a store without a disk, kept).
+    // True when every value set so far is kept: in the file, where a crash of the process cannot
+    // undo it (or, for a store without a disk, in memory).
     virtual bool Save() = 0;
+    // Saves and waits until the saves are on the disk itself, safe from a power loss too.
+    virtual bool Flush() { return Save(); }
 
 protected:
     PlayerPrefs() = default;

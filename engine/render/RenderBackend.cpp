@@ -623,6 +623,10 @@ bool RenderBackend::SavePng(const std::filesystem::path& path) {
     return ok;
 }
 
+void RenderBackend::Prepare(const Texture& texture) {
+    if (!texture.weak_from_this().expired()) _impl->Resolve(texture);
+}
+
 void RenderBackend::EndFrame() {
     _impl->frameTextures.clear();
     std::erase_if(_impl->cache, [](const auto& entry) { return entry.second.owner.expired(); });

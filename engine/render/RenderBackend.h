@@ -48,6 +48,11 @@ public:
     Color ReadPixel(int x, int y, const RenderTexture* from = nullptr);
     bool SavePng(const std::filesystem::path& path);
 
+    // Decodes a texture and makes its copy for drawing now, so that its first draw costs no more than
+    // any other (a scene load prepares what the scene will draw). A texture no shared_ptr owns is
+    // left to its draw, which copies it for that frame only.
+    void Prepare(const Texture& texture);
+
     // Frees the copies of textures that no longer exist. Called once per frame.
     void EndFrame();
     std::size_t CachedTextureCount() const;

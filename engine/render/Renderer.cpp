@@ -5,9 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/RendererComponent.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldPainter.h"
 
 namespace Engine {
@@ -39,9 +41,11 @@ Renderer::Renderer(Runtime& runtime) : _runtime(runtime) {
     // Whatever was enabled before the renderer existed.
     for (Camera* c : runtime.FindObjectsOfType<Camera>()) Track(*c);
     for (RendererComponent* r : runtime.FindObjectsOfType<RendererComponent>()) Track(*r);
+    _loadedListener = runtime.Scenes().AddLoadedListener([this](Scene& scene) { PrepareTextures(scene); });
 }
 
 Renderer::~Renderer() {
+    _runtime.Scenes().RemoveLoadedListener(_loadedListener);
     for (Camera* c : _cameras) c->_renderSlot = static_cast<std::size_t>(-1);
     for (RendererComponent* r : _renderers) r->_renderSlot = RendererComponent::NotTracked;
 }
@@ -194,6 +198,17 @@ void Renderer::MaskOutsidePlayArea() {
                              {{w, h}, black, {0, 0}},          {{w - side, h}, black, {0, 0}}};
     static constexpr std::int32_t indices[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
     _backend->DrawGeometry(quads, indices, nullptr);
+}
+
+void Renderer::PrepareTextures(const Scene& scene) {
+    if (!_backend || _onlyWhenAsked) return;
+    for (RendererComponent* r : _renderers) {
+        if (!Drawable(r) || &r->GetGameObject().GetScene() != &scene) continue;
+        if (const auto& material = r->SharedMaterial(); material && material->MainTexture())
+            _backend->Prepare(*material->MainTexture());
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(r); sprite && sprite->GetSprite() && sprite->GetSprite()->GetTexture())
+            _backend->Prepare(*sprite->GetSprite()->GetTexture());
+    }
 }
 
 Color Renderer::ReadPixel(int x, int y) const { return _backend ? _backend->ReadPixel(x, y) : Color::Clear(); }

@@ -22,6 +22,7 @@ class Font;
 class RendererComponent;
 class RenderTexture;
 class Runtime;
+class Scene;
 
 class Renderer final : public System {
 public:
@@ -50,6 +51,11 @@ public:
     void SetDrawOnlyWhenAsked(bool onlyWhenAsked) { _onlyWhenAsked = onlyWhenAsked; }
     // Draws one frame now; present = false leaves it on the back buffer (for a screenshot).
     void RenderFrame(bool present = true);
+
+    // Decodes and uploads the pictures the scene's renderers draw (their sprites and their materials'
+    // textures). Called as each scene finishes loading, so the first frame after a load does not pay
+    // for them; nothing is done without a backend or while drawing only when asked.
+    void PrepareTextures(const Scene& scene);
 
     // The screen as last drawn (lower-left origin); transparent black without a backend.
     Color ReadPixel(int x, int y) const;
@@ -109,6 +115,7 @@ private:
     bool _onlyWhenAsked = false;
     std::uint64_t _heldFrames = 0;
     float _playAspect = 0;
+    int _loadedListener = 0;
 };
 
 }  // namespace Engine

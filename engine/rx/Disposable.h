@@ -23,8 +23,8 @@ public:
         OnDispose();
     }
     bool Disposed() const { return _disposed; }
-    // Only subscriptions can watch an owner (they check it at each delivery); other teardowns ignore it.
-    virtual void BindOwner(LifetimeToken) {}
+    // Only subscriptions can end with an owner; other teardowns ignore it.
+    virtual void BindOwner(const LifetimeToken&) {}
 
 protected:
     virtual void OnDispose() = 0;
@@ -79,9 +79,9 @@ public:
     bool IsDisposed() const { return !_node || _node->Disposed(); }
 
     void AddTo(CompositeDisposable& bag) &&;
-    // Hands the subscription over to its owner's lifetime: it ends at the first delivery after the owner
-    // is gone (at once if the owner is already gone). A teardown that is not a subscription is released
-    // without running.
+    // Hands the subscription over to its owner's lifetime: it ends when the owner ends (at once if the
+    // owner has already gone), and its whole chain leaves the source then. A teardown that is not a
+    // subscription is released without running.
     void AddTo(LifetimeToken owner) &&;
 
 private:
@@ -112,18 +112,13 @@ private:
 
 namespace Detail {
 
-// One subscription as its subscriber sees it: the upstream it holds and the owner it belongs to.
-class SubscriptionNode final : public DisposeNode {
+// One subscription as its subscriber sees it: the upstream it holds and the owner it ends with. Every
+// observer of its chain asks it before running a callback, so once it has ended nothing of the chain
+// runs, even later in the emission that ended it.
+class SubscriptionNode final : public DisposeNode,
+                               public LifetimeHook,
+                               public std::enable_shared_from_this<SubscriptionNode> {
 public:
-    // False once the subscription has ended; ends it when its owner has gone.
-    bool CheckAlive() {
-        if (Disposed()) return false;
-        if (!_owner.IsAlive()) {
-            Dispose();
-            return false;
-        }
-        return true;
-    }
     // A source may end the subscription while it is being made (a replayed value completing it at once).
     void SetUpstream(Disposable upstream) {
         if (Disposed())
@@ -131,15 +126,21 @@ public:
         else
             _upstream = std::move(upstream);
     }
-    void BindOwner(LifetimeToken owner) override { _owner = std::move(owner); }
+    void BindOwner(const LifetimeToken& owner) override {
+        if (!Disposed() && !owner.Hook(*this)) Dispose();
+    }
 
 private:
     void OnDispose() override {
+        Unhook();
         Disposable upstream = std::move(_upstream);
         upstream.Dispose();
     }
+    void OnLifetimeEnded() override {
+        auto self = shared_from_this();  // only the chain holds this node, and detaching frees the chain
+        Dispose();
+    }
     Disposable _upstream;
-    LifetimeToken _owner;
 };
 
 }  // namespace Detail

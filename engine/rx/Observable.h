@@ -33,20 +33,35 @@ struct NoCompletion {
     void operator()() const {}
 };
 
-// The end of every chain: the user's callbacks behind the subscription's liveness check.
+// An operator's observer: it passes on the subscription its chain ends in.
+template <class T>
+class ChainObserver : public Observer<T> {
+public:
+    const DisposeNode* Chain() const final { return _chain; }
+
+protected:
+    explicit ChainObserver(const DisposeNode* chain) : _chain(chain) {}
+    bool Ended() const { return _chain && _chain->Disposed(); }
+
+private:
+    const DisposeNode* _chain;  // held by the sink at the end of the chain, which this observer holds
+};
+
+// The end of every chain: the user's callbacks behind the subscription's check.
 template <class T, class NextFn, class DoneFn>
 class SinkObserver final : public Observer<T> {
 public:
     SinkObserver(std::shared_ptr<SubscriptionNode> subscription, NextFn onNext, DoneFn onCompleted)
         : _subscription(std::move(subscription)), _onNext(std::move(onNext)), _onCompleted(std::move(onCompleted)) {}
     void OnNext(const T& value) override {
-        if (_subscription->CheckAlive()) _onNext(value);
+        if (!_subscription->Disposed()) _onNext(value);
     }
     void OnCompleted() override {
-        if (!_subscription->CheckAlive()) return;
+        if (_subscription->Disposed()) return;
         _onCompleted();
         _subscription->Dispose();
     }
+    const DisposeNode* Chain() const override { return _subscription.get(); }
 
 private:
     std::shared_ptr<SubscriptionNode> _subscription;
@@ -55,11 +70,12 @@ private:
 };
 
 template <class T, class Pred>
-class WhereObserver final : public Observer<T> {
+class WhereObserver final : public ChainObserver<T> {
 public:
-    WhereObserver(ObserverPtr<T> down, Pred pred) : _down(std::move(down)), _pred(std::move(pred)) {}
+    WhereObserver(ObserverPtr<T> down, Pred pred)
+        : ChainObserver<T>(down->Chain()), _down(std::move(down)), _pred(std::move(pred)) {}
     void OnNext(const T& value) override {
-        if (_pred(value)) _down->OnNext(value);
+        if (!this->Ended() && _pred(value)) _down->OnNext(value);
     }
     void OnCompleted() override { _down->OnCompleted(); }
 
@@ -69,10 +85,11 @@ private:
 };
 
 template <class T, class U, class F>
-class SelectObserver final : public Observer<T> {
+class SelectObserver final : public ChainObserver<T> {
 public:
-    SelectObserver(ObserverPtr<U> down, F f) : _down(std::move(down)), _f(std::move(f)) {}
+    SelectObserver(ObserverPtr<U> down, F f) : ChainObserver<T>(down->Chain()), _down(std::move(down)), _f(std::move(f)) {}
     void OnNext(const T& value) override {
+        if (this->Ended()) return;
         U mapped = _f(value);
         _down->OnNext(mapped);
     }
@@ -84,9 +101,10 @@ private:
 };
 
 template <class T>
-class SkipObserver final : public Observer<T> {
+class SkipObserver final : public ChainObserver<T> {
 public:
-    SkipObserver(ObserverPtr<T> down, int count) : _down(std::move(down)), _remaining(count) {}
+    SkipObserver(ObserverPtr<T> down, int count)
+        : ChainObserver<T>(down->Chain()), _down(std::move(down)), _remaining(count) {}
     void OnNext(const T& value) override {
         if (_remaining > 0) {
             --_remaining;
@@ -102,9 +120,9 @@ private:
 };
 
 template <class T>
-class FirstObserver final : public Observer<T> {
+class FirstObserver final : public ChainObserver<T> {
 public:
-    explicit FirstObserver(ObserverPtr<T> down) : _down(std::move(down)) {}
+    explicit FirstObserver(ObserverPtr<T> down) : ChainObserver<T>(down->Chain()), _down(std::move(down)) {}
     void OnNext(const T& value) override {
         if (_done) return;
         _done = true;
@@ -126,7 +144,7 @@ private:
 // other delayed streams) and none is merged. A pending timer holds this observer, so values already
 // on their way still arrive after the source is gone; Cancel drops them.
 template <class T>
-class DelayObserver final : public Observer<T>, public std::enable_shared_from_this<DelayObserver<T>> {
+class DelayObserver final : public ChainObserver<T>, public std::enable_shared_from_this<DelayObserver<T>> {
 public:
     struct Spec {
         double seconds = 0;
@@ -134,7 +152,7 @@ public:
         int frames = 0;  // > 0: count frames instead of time
     };
     DelayObserver(ObserverPtr<T> down, Tasks::Scheduler& scheduler, Spec spec)
-        : _down(std::move(down)), _scheduler(scheduler), _spec(spec) {}
+        : ChainObserver<T>(down->Chain()), _down(std::move(down)), _scheduler(scheduler), _spec(spec) {}
 
     void OnNext(const T& value) override {
         if (_cancelled) return;

@@ -17,6 +17,9 @@ public:
     virtual ~Observer() = default;
     virtual void OnNext(const T& value) = 0;
     virtual void OnCompleted() {}
+    // The subscription a chain made by Subscribe ends in (null for an observer made by hand). Operators
+    // take it from the observer below them and ask it before running their callbacks.
+    virtual const Detail::DisposeNode* Chain() const { return nullptr; }
 };
 
 template <class T>

@@ -60,11 +60,9 @@ void CharacterPreviewCameraPresenter::Awake() {
         })
         .AddTo(Lifetime());
     // The phase counts at the moment of the gain: the pose itself waits a frame, for the selection
-    // that follows the gain to have put the new model in place. The wardrobe outlives this scene and
-    // only the last step of the chain watches this presenter's lifetime, so the filter holds the
-    // phase presenter itself, never `this`.
+    // that follows the gain to have put the new model in place.
     _wardrobe->ObservableGetNewSkin()
-        .Where([phases = _gamePhasePresenter](SkinKind) { return IsPreviewPhase(phases->PhaseValue()); })
+        .Where([this](SkinKind) { return IsPreviewPhase(_gamePhasePresenter->PhaseValue()); })
         .DelayFrame(1, GetRuntime().Scheduler())
         .Subscribe([this](SkinKind) { PlayClearAnimation(); })
         .AddTo(Lifetime());

@@ -39,8 +39,7 @@ void TitleImagePresenter::Awake() {
     auto* trigger = _waitStartPhaseTrigger.Get();
     if (!trigger) return;
     trigger->ObservableEnter()
-        // The enter signal may arrive a frame late, after this scene is gone: hold the domain, not `this`.
-        .Where([global = _globalValueDomain](Engine::Rx::Unit) { return global && global->DisplayTitle; })
+        .Where([this](Engine::Rx::Unit) { return _globalValueDomain->DisplayTitle; })
         .Subscribe([this] {
             FadeIn(_fadePresenter, 0);
             _globalValueDomain->DisplayTitle = false;

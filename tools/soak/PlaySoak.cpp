@@ -5,8 +5,9 @@
 //
 //   vellumcrest_soak [--attempts N] [--seed S] [--quiet]
 //
-// Prints one summary line per 100 attempts and the figures at the end; exits non-zero when the game
-// stops answering (a stage that never starts, a scene that never changes).
+// Prints one summary line per 100 attempts and the figures at the end, with the resident size beside
+// the heap the game really holds (so a growth reads as live data or as the allocator's free pages);
+// exits non-zero when the game stops answering (a stage that never starts, a scene that never changes).
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +36,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedPointer.h"
+#include "tests/support/HeapGauge.h"
 #include "tests/support/StageAnswers.h"
 
 namespace {
@@ -277,7 +279,8 @@ int main(int argc, char** argv) {
     Figures f;
     bool answered = true;
     long long frames = 0;
-    long rssAfterFirst = 0, rssEnd = 0;
+    long rssAfterFirst = 0, rssEnd = 0, rssTrimmed = 0;
+    std::size_t heapAfterFirst = 0, heapEnd = 0;
     {
         App::CommandLine options;
         options.headless = true;
@@ -289,12 +292,19 @@ int main(int argc, char** argv) {
         Soak soak(game, seed);
         for (int i = 0; i < attempts && answered; ++i) {
             answered = soak.Attempt(f);
-            if (i == 0) rssAfterFirst = ResidentKb();
+            if (i == 0) {
+                rssAfterFirst = ResidentKb();
+                heapAfterFirst = Testing::LiveHeapBytes();
+            }
             if (!quiet && (i + 1) % 100 == 0)
-                std::printf("soak: %d attempts, %lld frames, resident %ld KiB\n", i + 1, soak.Frames(), ResidentKb());
+                std::printf("soak: %d attempts, %lld frames, resident %ld KiB, heap in use %zu KiB\n", i + 1,
+                            soak.Frames(), ResidentKb(), Testing::LiveHeapBytes() / 1024);
         }
         frames = soak.Frames();
         rssEnd = ResidentKb();
+        heapEnd = Testing::LiveHeapBytes();
+        Testing::ReleaseFreeHeap();
+        rssTrimmed = ResidentKb();
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
@@ -303,8 +313,11 @@ int main(int argc, char** argv) {
                 f.attempts, f.clears, f.fails, f.retries, f.skips, f.unresolved, frames);
     std::printf("soak: log errors %ld, warnings %ld\n", f.errors, f.warnings);
     for (const auto& [text, count] : f.errorLines) std::printf("soak:   %dx %s\n", count, text.c_str());
-    std::printf("soak: resident memory %ld KiB at start, %ld KiB after the first attempt, %ld KiB at the end\n",
-                rssStart, rssAfterFirst, rssEnd);
+    std::printf("soak: resident memory %ld KiB at start, %ld KiB after the first attempt, %ld KiB at the end"
+                " (%ld KiB with the free heap handed back)\n",
+                rssStart, rssAfterFirst, rssEnd, rssTrimmed);
+    std::printf("soak: heap in use %zu KiB after the first attempt, %zu KiB at the end\n", heapAfterFirst / 1024,
+                heapEnd / 1024);
     if (!answered) {
         std::fprintf(stderr, "soak: the game stopped answering after %d attempts\n", f.attempts);
         return 1;

@@ -187,15 +187,17 @@ TEST_F(FilePrefsTest, EveryValueRoundTripsExactly) {
     EXPECT_NE(text.find("\xe3\x82\xb9\xe3\x83\x86 \xf0\x9f\x90\x87"), std::string::npos);
 }
 
+// The backup is the save before, once that one is on the disk (see PrefsFlushTest for saves that
+// come faster than the disk).
 TEST_F(FilePrefsTest, SaveKeepsThePreviousSaveAsTheBackup) {
     auto prefs = Open();
     prefs->SetInt("stage", 1);
-    ASSERT_TRUE(prefs->Save());
+    ASSERT_TRUE(prefs->Flush());
     EXPECT_FALSE(fs::exists(backup));
     prefs->SetInt("stage", 2);
-    ASSERT_TRUE(prefs->Save());
+    ASSERT_TRUE(prefs->Flush());
     prefs->SetInt("stage", 3);
-    ASSERT_TRUE(prefs->Save());
+    ASSERT_TRUE(prefs->Flush());
 
     const auto held = [](const fs::path& p) {
         auto decoded = Engine::DecodePrefs(ReadFile(p));
@@ -210,7 +212,7 @@ TEST_F(FilePrefsTest, SaveKeepsThePreviousSaveAsTheBackup) {
 TEST_F(FilePrefsTest, LeftoverStagingFilesFromAKilledSaveDoNotTouchTheSaves) {
     auto prefs = Open();
     prefs->SetInt("stage", 1);
-    ASSERT_TRUE(prefs->Save());
+    ASSERT_TRUE(prefs->Flush());
     // A save killed between its steps can leave staging names linked to the good file.
     fs::create_hard_link(file, WithSuffix(file, ".tmp"));
     fs::create_hard_link(file, WithSuffix(file, ".bak.tmp"));
@@ -385,7 +387,7 @@ TEST_F(FilePrefsTest, FoldersUnderStagingNamesDoNotBlockSaves) {
     auto prefs = Open();
     for (int stage = 1; stage <= 3; ++stage) {
         prefs->SetInt("stage", stage);
-        ASSERT_TRUE(prefs->Save()) << (log.Lines().empty() ? "" : log.Lines().back().text);
+        ASSERT_TRUE(prefs->Flush()) << (log.Lines().empty() ? "" : log.Lines().back().text);
     }
     EXPECT_EQ(Open()->GetInt("stage"), 3);
     fs::remove(file);
@@ -400,7 +402,7 @@ TEST_F(FilePrefsTest, DamagedFileAfterSavesFallsBackToTheSaveBefore) {
     {
         auto prefs = Open();
         prefs->SetInt("stage", 4);
-        ASSERT_TRUE(prefs->Save());
+        ASSERT_TRUE(prefs->Flush());
         prefs->SetInt("stage", 5);
         ASSERT_TRUE(prefs->Save());
     }
